@@ -7,7 +7,7 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/build.sh"
 source "$top/scripts/services.sh"
 trap stop_services EXIT
-start_display
-start_sound
+start_display || exit 1
+start_sound || exit 1
 cd "$top/build"
 ctest --output-on-failure --timeout 300 "$@"

@@ -73,7 +73,7 @@ THauptform::THauptform()
     setFixedSize(664, 122);
     move(269, 40);
     QPalette p = palette();
-    p.setColor(QPalette::Window, ctl::bgr(10223615));
+    p.setColor(QPalette::Window, ctl::colors::lightYellow);
     setPalette(p);
     setAutoFillBackground(true);
 

@@ -15,8 +15,6 @@ namespace {
 
 using T = TForm_ElYazma;
 
-const QColor panelBlue = ctl::bgr(9195570);
-
 struct LetterButton {
     ctl::SpeedButton *T::*button;
     const char *name;
@@ -92,7 +90,7 @@ std::vector<const LetterButton *> keypadCells(ctl::Panel *T::*keypad) {
 // The whole class is the design: the members are set up here in design order.
 TForm_ElYazma::TForm_ElYazma()
     : ModuleWindow({QStringLiteral("Form_ElYazma"), QStringLiteral("Əlyazma"), 42,
-                    QStringLiteral("PanelSamit"), QSize(900, 741), panelBlue,
+                    QStringLiteral("PanelSamit"), QSize(900, 741), ctl::colors::panelBlue,
                     FrameDesign::Icon::Module})
     , PanelSamit(mainPanel())
     , ImageList1(tiles("list1", 10))
@@ -109,16 +107,16 @@ TForm_ElYazma::TForm_ElYazma()
     ImageLautsprecher1->setCursor(Qt::PointingHandCursor);
     ImageLautsprecher1->hide();
 
-    PanelSait =
-        new ctl::Panel(PanelSamit, QStringLiteral("PanelSait"), QRect(0, 335, 503, 202), panelBlue);
+    PanelSait = new ctl::Panel(PanelSamit, QStringLiteral("PanelSait"), QRect(0, 335, 503, 202),
+                               ctl::colors::panelBlue);
     SpeedButtonSAITLER = addButton(PanelSait, "SpeedButtonSAITLER", QRect(402, 3, 96, 96));
     SpeedButtonSAITLER->setToolTip(QStringLiteral("saitlər"));
     SpeedButtonSAITLER->mouse.handlers.onMouseDown = [this] { SpeedButtonSAITLERMouseDown(); };
     SpeedButtonSAITLER->mouse.handlers.onMouseUp = [this] { SpeedButtonSAITLERMouseUp(); };
     addLetters(vowels);
 
-    Panel1 =
-        new ctl::Panel(PanelSamit, QStringLiteral("Panel1"), QRect(503, 335, 93, 202), panelBlue);
+    Panel1 = new ctl::Panel(PanelSamit, QStringLiteral("Panel1"), QRect(503, 335, 93, 202),
+                            ctl::colors::panelBlue);
     SB_Qramatika = addButton(Panel1, "SB_Qramatika", QRect(0, 67, 92, 68));
     SB_Qramatika->setToolTip(QStringLiteral("qrammatika"));
     SB_Qramatika->mouse.handlers.onClick = [this] { SB_QramatikaClick(); };
@@ -182,7 +180,7 @@ void TForm_ElYazma::SpeedButtonSAITLERMouseDown() {
 }
 
 void TForm_ElYazma::SpeedButtonSAITLERMouseUp() {
-    PanelSait->setColor(panelBlue);
+    PanelSait->setColor(ctl::colors::panelBlue);
 }
 
 void TForm_ElYazma::SpeedButtonSAMITLERMouseDown() {
@@ -190,7 +188,7 @@ void TForm_ElYazma::SpeedButtonSAMITLERMouseDown() {
 }
 
 void TForm_ElYazma::SpeedButtonSAMITLERMouseUp() {
-    PanelSamit->setColor(panelBlue);
+    PanelSamit->setColor(ctl::colors::panelBlue);
 }
 
 void TForm_ElYazma::SB_QramatikaClick() {

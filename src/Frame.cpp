@@ -1,9 +1,12 @@
 #include "Frame.h"
 
 #include "controls/Application.h"
+#include "controls/Errors.h"
 #include "controls/Image.h"
+#include "controls/MouseEvents.h"
 
 #include <QIcon>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -19,6 +22,28 @@ const QIcon &moduleIcon() {
     return icon;
 }
 } // namespace
+
+// The widget inside the scroll area that carries the window's colour and the
+// main panel; its paint and clicks are the window's own.
+class Surface : public QWidget {
+public:
+    explicit Surface(ModuleWindow *window)
+        : window(window) {
+        setObjectName(QStringLiteral("surface"));
+        mouse.handlers.onClick = [window] { window->FormClick(); };
+    }
+
+protected:
+    bool event(QEvent *event) override { return mouse.handle(event) || QWidget::event(event); }
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        ctl::runHandler([&] { window->FormPaint(painter); });
+    }
+
+private:
+    ModuleWindow *window;
+    ctl::MouseEvents mouse{this, ctl::ClickOrder::ClickThenUp};
+};
 
 QString moduleCaption(const QString &title, int spacesAfterTitle) {
     return title + QString(spacesAfterTitle, u' ') + QStringLiteral("ZEMIKO (Zemiko) version 2.0") +
@@ -37,8 +62,7 @@ ModuleWindow::ModuleWindow(const FrameDesign &design)
     scroller = new QScrollArea(this);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(false);
-    content = new QWidget;
-    content->setObjectName(QStringLiteral("surface"));
+    content = new Surface(this);
     QPalette p = content->palette();
     p.setColor(QPalette::Window, windowColor);
     content->setPalette(p);
@@ -53,6 +77,10 @@ ModuleWindow::ModuleWindow(const FrameDesign &design)
     layout->addWidget(scroller);
     resize(clientArea);
     move(designedPlace);
+}
+
+QWidget *ModuleWindow::surface() const {
+    return content;
 }
 
 QPoint ModuleWindow::centeredPanelPos(QSize client, QSize panelSize) {

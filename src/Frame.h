@@ -3,7 +3,9 @@
 #include "controls/Form.h"
 #include "controls/Panel.h"
 
+class QPainter;
 class QScrollArea;
+class Surface;
 
 // What distinguishes one module window's frame from another's.
 struct FrameDesign {
@@ -33,7 +35,7 @@ public:
 
     ctl::Panel *mainPanel() const { return panel; }
     // The window's own surface, which shows around the main panel.
-    QWidget *surface() const { return content; }
+    QWidget *surface() const;
     QSize clientSize() const { return size(); }
 
 protected:
@@ -41,9 +43,14 @@ protected:
     void FormCreate() override;
     void FormKeyPress(QChar key) override;
     void FormResize() override;
+    // The window's own surface, where the main panel does not cover it: drawn
+    // over its colour on every paint, and clicked (left press and release on it).
+    virtual void FormPaint(QPainter &painter) { Q_UNUSED(painter); }
+    virtual void FormClick() {}
 
 private:
+    friend class Surface;
     QScrollArea *scroller;
-    QWidget *content;
+    Surface *content;
     ctl::Panel *panel;
 };

@@ -609,7 +609,7 @@ const LetterRow &letter(const char *suffix) {
 }
 
 QColor groupColor(Group group) {
-    return ctl::bgr(group == Group::Vowel ? 3277005 : 9195570);
+    return group == Group::Vowel ? ctl::colors::accentRed : ctl::colors::panelBlue;
 }
 
 } // namespace tafel

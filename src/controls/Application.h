@@ -32,6 +32,12 @@ inline const QColor white = bgr(0xffffff), black = bgr(0), red = bgr(0x0000ff),
                     lime = bgr(0x00ff00), yellow = bgr(0x00ffff), silver = bgr(0xc0c0c0),
                     teal = bgr(0x808000), maroon = bgr(0x000080), olive = bgr(0x008080),
                     fuchsia = bgr(0xff00ff), gray = bgr(0x808080), aqua = bgr(0xffff00);
+// The colours several windows share.
+inline const QColor panelBlue = bgr(9195570), // panels; consonants; button captions
+    accentRed = bgr(3277005),                 // vowels; the odd one out of a button row
+    windowGrey = bgr(3355443),                // every module window
+    lightYellow = bgr(10223615),              // main menu; the info window's ornament
+    tealPanel = bgr(10066176);                // calendar panels; the board's key-word strip
 } // namespace colors
 
 // A design font: family, character height in pixels, bold. Tahoma and Arial are

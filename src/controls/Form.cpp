@@ -50,6 +50,11 @@ void Form::CenterHorizontally() {
     recentreWhenFramed = frameGeometry().width() == width();
 }
 
+bool Form::event(QEvent *event) {
+    if (event->type() == QEvent::WindowActivate) runHandler([this] { FormActivate(); });
+    return QWidget::event(event);
+}
+
 void Form::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     runHandler([this] { FormResize(); });

@@ -31,6 +31,10 @@ protected:
     virtual void FormKeyPress(QChar key) { Q_UNUSED(key); }
     virtual void FormResize() {}
     virtual void FormClose() {}
+    // Each time the window becomes the active window.
+    virtual void FormActivate() {}
+
+    bool event(QEvent *event) override;
 
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -3,7 +3,8 @@
 #include "controls/Image.h"
 
 #include <QApplication>
-#include <QMouseEvent>
+#include <QTest>
+#include <QWindow>
 
 RecordingMedia::RecordingMedia() {
     setMedia(this);
@@ -45,36 +46,50 @@ ReportRecorder::~ReportRecorder() {
 namespace input {
 
 namespace {
-void send(QWidget *widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
-          QPoint pos) {
-    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), button, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
+struct WindowPoint {
+    QWindow *window;
+    QPoint pos;
+};
+
+WindowPoint at(QWidget *widget, QPoint pos) {
+    QWidget *top = widget->window();
+    if (!top->windowHandle() || !top->isVisible())
+        qFatal("input to %s: its window is not shown", qPrintable(widget->objectName()));
+    return {top->windowHandle(), widget->mapTo(top, pos)};
 }
 } // namespace
 
 void move(QWidget *widget, QPoint pos) {
-    send(widget, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, pos);
+    const WindowPoint p = at(widget, pos);
+    QTest::mouseMove(p.window, p.pos);
 }
 
 void leave(QWidget *widget) {
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(widget, &event);
+    const WindowPoint p = at(widget, {});
+    // The window's top-left pixel, or the one beside it when the control is there.
+    for (QPoint outside :
+         {QPoint(0, 0), QPoint(p.window->width() - 1, 0), QPoint(0, p.window->height() - 1)}) {
+        if (!widget->rect().contains(widget->mapFrom(widget->window(), outside))) {
+            QTest::mouseMove(p.window, outside);
+            return;
+        }
+    }
+    qFatal("input: no point of the window lies outside %s", qPrintable(widget->objectName()));
 }
 
 void press(QWidget *widget, Qt::MouseButton button, QPoint pos) {
-    send(widget, QEvent::MouseButtonPress, button, button, pos);
+    const WindowPoint p = at(widget, pos);
+    QTest::mousePress(p.window, button, Qt::NoModifier, p.pos);
 }
 
 void release(QWidget *widget, Qt::MouseButton button, QPoint pos) {
-    send(widget, QEvent::MouseButtonRelease, button, Qt::NoButton, pos);
+    const WindowPoint p = at(widget, pos);
+    QTest::mouseRelease(p.window, button, Qt::NoModifier, p.pos);
 }
 
 void doubleClick(QWidget *widget, QPoint pos) {
-    press(widget, Qt::LeftButton, pos);
-    release(widget, Qt::LeftButton, pos);
-    send(widget, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, pos);
-    release(widget, Qt::LeftButton, pos);
+    const WindowPoint p = at(widget, pos);
+    QTest::mouseDClick(p.window, Qt::LeftButton, Qt::NoModifier, p.pos);
 }
 
 void click(QWidget *widget, Qt::MouseButton button, QPoint pos) {

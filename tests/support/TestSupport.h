@@ -41,9 +41,13 @@ template <class T = QWidget> T *control(QWidget *window, const QString &name) {
     return found;
 }
 
-// Mouse input as the window system sends it, through QApplication.
+// Mouse input as the window system sends it: through the control's top-level
+// QWindow, so Qt itself finds the widget under the pointer and sends the enter
+// and leave events a real pointer would cause. Positions are in the control's
+// own coordinates; the window must be shown.
 namespace input {
 void move(QWidget *widget, QPoint pos = {2, 2});
+// Moves the pointer to a point of the window outside the control.
 void leave(QWidget *widget);
 void press(QWidget *widget, Qt::MouseButton button = Qt::LeftButton, QPoint pos = {2, 2});
 void release(QWidget *widget, Qt::MouseButton button = Qt::LeftButton, QPoint pos = {2, 2});

@@ -4,69 +4,9 @@
 # window, and the end by the main menu's title-bar close.
 # Arguments: the program, the repository root. Needs DISPLAY, xdotool, wmctrl.
 set -uo pipefail
-# The captions are matched as UTF-8, whatever the caller's locale.
-export LC_ALL=C.UTF-8
 zemiko="$(realpath "$1")"
 repo="$2"
-
-menu='^ZEMIKO uşaqlar üçün Azərbaycan əlifbası - ZEMIKO Azerbaijani alphabet for children$'
-board='^ABC lövhə {40}ZEMIKO \(Zemiko\) version 2\.0 {43}'
-handwriting='^Əlyazma {42}ZEMIKO \(Zemiko\) version 2\.0 {43}'
-
-output="$(mktemp)"
-pid=""
-finish() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    rm -f "$output"
-}
-trap finish EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- windows (wmctrl -lpG):" >&2
-    wmctrl -lpG >&2
-    echo "--- program output:" >&2
-    cat "$output" >&2
-    local shot
-    shot="$(mktemp --suffix=.png /tmp/zemiko-e2e.XXXXXX)"
-    import -window root "$shot" 2>/dev/null && echo "--- screen: $shot" >&2
-    exit 1
-}
-
-# Retries a check for up to the given seconds.
-wait_for() {
-    local what="$1" limit="$2"
-    shift 2
-    local tries=$((limit * 10))
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || fail "timed out after ${limit}s waiting for: $what"
-        sleep 0.1
-    done
-}
-
-visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
-count() { visible "$1" | wc -l; }
-present() { [ "$(count "$1")" -ge 1 ]; }
-shown() { [ "$(count "$1")" -eq 1 ]; }
-hidden() { [ "$(count "$1")" -eq 0 ]; }
-running() { kill -0 "$pid" 2>/dev/null; }
-ended() { ! running; }
-# Runs a check while the program runs; its early end is a failure at once.
-alive() {
-    running || fail "the program ended early"
-    "$@"
-}
-
-# Client size, and the frame's left and top, of a window.
-geometry() {
-    local id="$1" x y w h left right top
-    eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print "x=" $NF}
-        /Absolute upper-left Y/ {print "y=" $NF} / Width:/ {print "w=" $NF}
-        / Height:/ {print "h=" $NF}')"
-    read -r left right top _ < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    echo "$w $h $((x - left)) $((y - top)) $((w + left + right))"
-}
+source "$(dirname "$0")/lib/session.bash"
 
 # Centred left edge as the program computes it: truncation toward zero.
 centred() { echo $(((screen - $1) / 2)); }
@@ -79,20 +19,11 @@ placed() {
         [ "$left" -eq "$(centred "$outer")" ]
 }
 
-xdpyinfo >/dev/null 2>&1 || fail "no X display (DISPLAY='${DISPLAY:-}'); scripts/test.sh starts one"
 screen="$(xwininfo -root | awk '/ Width:/ {print $NF}')"
-media="$repo/media"
-if [ ! -d "$media" ]; then
-    echo "note: no $media; running from an empty folder"
-    media="$(mktemp -d)"
+if [ ! -d "$repo/media" ]; then
+    fail "no media folder at $repo/media"
 fi
-# The pointer out of the way, so no hint comes up over the start windows.
-xdotool mousemove 0 0
-(cd "$media" && exec "$zemiko") >"$output" 2>&1 &
-pid=$!
-
-wait_for "main menu shown" 20 alive present "$menu"
-wait_for "board shown" 20 alive present "$board"
+start_program
 # An error report would carry the main menu's caption, the program's title.
 sleep 0.5
 shown "$menu" || fail "more than one window with the main menu's caption (an error report?)"
@@ -132,10 +63,5 @@ running || fail "the program ended on Esc in a module window"
 shown "$menu" || fail "main menu gone after Esc in a module window"
 
 # The title-bar close, as the window manager delivers it.
-wmctrl -i -c "$menu_id"
-wait_for "program end" 10 ended
-wait "$pid"
-status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "exit status $status"
+end_program
 echo "PASS"

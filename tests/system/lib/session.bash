@@ -1,0 +1,119 @@
+# Shared by the system tests: starts the program on the display the test script
+# set up, finds its windows by caption, waits with a bound and fails loudly.
+# Sourced after setting `zemiko` (the program) and `repo` (the repository root).
+
+# The captions are matched as UTF-8, whatever the caller's locale.
+export LC_ALL=C.UTF-8
+
+menu='^ZEMIKO uşaqlar üçün Azərbaycan əlifbası - ZEMIKO Azerbaijani alphabet for children$'
+# A module window's caption: its title, its run of spaces, the product.
+module_caption() { echo "^$1 {$2}ZEMIKO \(Zemiko\) version 2\.0 {43}"; }
+board="$(module_caption 'ABC lövhə' 40)"
+handwriting="$(module_caption 'Əlyazma' 42)"
+numbers="$(module_caption '1 2 3 \. \. \.' 42)"
+calendar="$(module_caption 'Vaxt' 42)"
+info="$(module_caption 'İnfo' 42)"
+
+# The main menu's buttons: their left edge in the menu's client area (top 12, 100x100).
+declare -A menu_button=([board]=12 [handwriting]=120 [numbers]=228 [calendar]=336 [info]=444)
+
+output="$(mktemp)"
+pid=""
+finish() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    rm -f "$output"
+}
+trap finish EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- windows (wmctrl -lpG):" >&2
+    wmctrl -lpG >&2
+    echo "--- program output:" >&2
+    cat "$output" >&2
+    local shot
+    shot="$(mktemp --suffix=.png /tmp/zemiko-system.XXXXXX)"
+    import -window root "$shot" 2>/dev/null && echo "--- screen: $shot" >&2
+    exit 1
+}
+
+# Retries a check for up to the given seconds.
+wait_for() {
+    local what="$1" limit="$2"
+    shift 2
+    local tries=$((limit * 10))
+    until "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || fail "timed out after ${limit}s waiting for: $what"
+        sleep 0.1
+    done
+}
+
+visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
+count() { visible "$1" | wc -l; }
+present() { [ "$(count "$1")" -ge 1 ]; }
+shown() { [ "$(count "$1")" -eq 1 ]; }
+hidden() { [ "$(count "$1")" -eq 0 ]; }
+running() { kill -0 "$pid" 2>/dev/null; }
+ended() { ! running; }
+# Runs a check while the program runs; its early end is a failure at once.
+alive() {
+    running || fail "the program ended early"
+    "$@"
+}
+
+# Client size, and the frame's left and top, of a window.
+geometry() {
+    local id="$1" x y w h left right top
+    eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print "x=" $NF}
+        /Absolute upper-left Y/ {print "y=" $NF} / Width:/ {print "w=" $NF}
+        / Height:/ {print "h=" $NF}')"
+    read -r left right top _ < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo "$w $h $((x - left)) $((y - top)) $((w + left + right))"
+}
+
+# The colour of one screen pixel as "r g b" (0..255).
+pixel() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+        sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+}
+
+# Where a window's client area starts on the screen: "x y".
+client_origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        END {print x, y}'
+}
+
+# Starts the program from the media folder and waits for both start windows.
+start_program() {
+    xdpyinfo >/dev/null 2>&1 ||
+        fail "no X display (DISPLAY='${DISPLAY:-}'); scripts/test.sh starts one"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+        fail "no window manager answers on $DISPLAY; scripts/test.sh starts openbox"
+    local media="${1:-$repo/media}"
+    # The pointer out of the way, so no hint comes up over the start windows.
+    xdotool mousemove 0 0
+    (cd "$media" && exec "$zemiko") >"$output" 2>&1 &
+    pid=$!
+    wait_for "main menu shown" 20 alive present "$menu"
+    wait_for "board shown" 20 alive present "$board"
+    menu_id="$(visible "$menu")"
+}
+
+# Opens a module window from the main menu and waits until it is shown; prints its id.
+open_module() {
+    local which="$1" caption="$2"
+    xdotool mousemove --window "$menu_id" $((menu_button[$which] + 50)) 62 click 1
+    wait_for "$which window shown" 10 alive shown "$caption"
+    visible "$caption"
+}
+
+# Ends the program by the main menu's title-bar close and checks its exit status.
+end_program() {
+    wmctrl -i -c "$menu_id"
+    wait_for "program end" 10 ended
+    wait "$pid"
+    local status=$?
+    pid=""
+    [ "$status" -eq 0 ] || fail "exit status $status"
+}

@@ -56,6 +56,8 @@ QStringList menuGlyphs() {
 void switchTo(std::initializer_list<QWidget *> closing, QWidget *shown) {
     for (QWidget *window : closing)
         window->close();
+    // A window the user minimised comes back too: there is no task bar to find it in.
+    shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
     shown->show();
     shown->raise();
     shown->activateWindow();

@@ -21,8 +21,9 @@ template <class Window>
 void createWindow(std::vector<std::unique_ptr<QWidget>> &created, Window *&instance, bool visible) {
     instance = new Window;
     created.emplace_back(instance);
-    // Only the main menu ends the program when it closes.
+    // Only the main menu ends the program when it closes; the others are its own.
     instance->setAttribute(Qt::WA_QuitOnClose, created.size() == 1);
+    if (created.size() > 1) instance->setOwner(created.front().get());
     instance->create(visible);
 }
 

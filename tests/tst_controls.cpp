@@ -181,14 +181,17 @@ void TestControls::moveAndLeave() {
     QTest::mouseMove(w, c->mapTo(&f.window, QPoint(6, 7)));
     QCOMPARE(f.calls.join(','), "move,move");
 
-    // With a button held the pointer drags; no move handler runs.
-    f.calls.clear();
-    input::press(c, Qt::LeftButton, inside);
-    QMouseEvent drag(QEvent::MouseMove, QPointF(12, 12), c->mapToGlobal(QPointF(12, 12)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(c, &drag);
-    input::release(c, Qt::LeftButton, inside);
-    QCOMPARE(f.calls.join(','), "");
+    // With a button held the move handler runs too, whichever button, and the
+    // pressed control keeps the moves while the pointer is outside it.
+    for (Qt::MouseButton held : {Qt::LeftButton, Qt::RightButton}) {
+        input::move(c, inside);
+        f.calls.clear();
+        input::press(c, held, inside);
+        input::move(c, QPoint(12, 12));
+        input::move(c, QPoint(-20, -20));
+        input::release(c, held, QPoint(-20, -20));
+        QCOMPARE(f.calls.join(','), "move,move,leave");
+    }
 
     // Leaving for the window around the control.
     QTest::mouseMove(w, c->mapTo(&f.window, QPoint(5, 5)));
@@ -206,6 +209,8 @@ void TestControls::speedButtonGroup() {
     b.setGroupIndex(1);
     c.setGroupIndex(1);
     other.setGroupIndex(2);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QStringList clicks;
     for (auto *button : {&a, &b, &c, &loose, &other})
         button->mouse.handlers.onClick = [&clicks, button] { clicks << button->objectName(); };

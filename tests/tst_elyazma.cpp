@@ -54,6 +54,8 @@ class TestElYazma : public QObject {
     void createWindow() {
         Form_ElYazma = new TForm_ElYazma;
         Form_ElYazma->create(false);
+        // Pointer input goes through the window, as a child would use it.
+        Form_ElYazma->show();
     }
 
     // The design's letter table: glyph, keypad and place, sound and picture.
@@ -182,7 +184,7 @@ private slots:
         QCOMPARE(letter->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(letter->toolTip().isEmpty());
         QVERIFY(letter->caption().isEmpty());
-        if (!QFile::exists(tile(list, glyph))) QSKIP("glyph tiles not built in");
+        QVERIFY2(QFile::exists(tile(list, glyph)), "glyph tiles not built in");
         QCOMPARE(letter->glyph().toImage(), QPixmap(tile(list, glyph)).toImage());
     }
 
@@ -215,7 +217,7 @@ private slots:
         QCOMPARE(b->toolTip(), hint);
         QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(b->caption().isEmpty());
-        if (!QFile::exists(tile(list, glyph))) QSKIP("glyph tiles not built in");
+        QVERIFY2(QFile::exists(tile(list, glyph)), "glyph tiles not built in");
         QCOMPARE(b->glyph().toImage(), QPixmap(tile(list, glyph)).toImage());
     }
 
@@ -358,7 +360,7 @@ private slots:
         for (const QWidget *w : Form_ElYazma->findChildren<QWidget *>())
             if (auto *b = dynamic_cast<const ctl::SpeedButton *>(w)) buttons << b;
         QCOMPARE(buttons.size(), 35);
-        if (!QFile::exists(tile(1, 0))) QSKIP("glyph tiles not built in");
+        QVERIFY2(QFile::exists(tile(1, 0)), "glyph tiles not built in");
         for (const ctl::SpeedButton *b : buttons)
             QVERIFY2(!b->glyph().isNull(), qPrintable(b->objectName()));
     }

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -69,6 +70,28 @@ void write(const QString &path, const QByteArray &bytes) {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
+
+QImage photo() {
+    QImage picture;
+    picture.loadFromData(photoJpeg());
+    return picture;
+}
+
+// While it lives, the test runs as the user "nobody" if it runs as root; the
+// folders on the way are opened up so that only what a row changed stops it.
+struct OrdinaryUser {
+    explicit OrdinaryUser(bool wanted) {
+        if (!wanted || geteuid() != 0) return;
+        for (const QString &folder : {QDir::currentPath() + "/..", QDir::currentPath()})
+            QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ExeOther);
+        switched = seteuid(65534) == 0;
+        QVERIFY2(switched, "cannot act as an ordinary user");
+    }
+    ~OrdinaryUser() {
+        if (switched) QVERIFY(seteuid(0) == 0);
+    }
+    bool switched = false;
+};
 
 QColor centre(const QImage &picture) {
     return picture.pixelColor(picture.width() / 2, picture.height() / 2);
@@ -163,6 +186,38 @@ private slots:
                })
             << "IMAGE\\AYI.jpg" << QColor()
             << "Cannot open file \"%1/IMAGE/AYI.jpg\". Permission denied.";
+        QTest::newRow("folder without permission")
+            << Setup([](ctl::Image &) {
+                   write("IMAGE/AYI.jpg", jpeg(Qt::red));
+                   QFile::setPermissions("IMAGE", QFile::WriteOwner);
+               })
+            << "IMAGE\\AYI.jpg" << QColor()
+            << "Cannot open file \"%1/IMAGE/AYI.jpg\". Permission denied.";
+        QTest::newRow("jpeg with a newline after its end")
+            << file(jpeg(Qt::red) + "\n") << "IMAGE\\AYI.jpg" << QColor(Qt::red) << QString();
+        QTest::newRow("jpeg with zero bytes after its end")
+            << file(photoJpeg() + QByteArray(16, 0)) << "IMAGE\\AYI.jpg" << centre(photo())
+            << QString();
+        QTest::newRow("jpeg cut short by its last byte")
+            << file(photoJpeg().chopped(1)) << "IMAGE\\AYI.jpg" << QColor() << undecodable;
+        const QString notRegular = "Cannot open file \"%1/IMAGE/AYI.jpg\". Not a regular file.";
+        QTest::newRow("named pipe")
+            << Setup([](ctl::Image &) { QVERIFY(mkfifo("IMAGE/AYI.jpg", 0644) == 0); })
+            << "IMAGE\\AYI.jpg" << QColor() << notRegular;
+        QTest::newRow("link to an endless device")
+            << Setup([](ctl::Image &) { QVERIFY(QFile::link("/dev/zero", "IMAGE/AYI.jpg")); })
+            << "IMAGE\\AYI.jpg" << QColor() << notRegular;
+        QTest::newRow("sparse file of 2 GB")
+            << Setup([](ctl::Image &) {
+                   write("IMAGE/AYI.jpg", jpeg(Qt::red));
+                   QVERIFY(QFile::resize("IMAGE/AYI.jpg", qint64(2) << 30));
+               })
+            << "IMAGE\\AYI.jpg" << QColor()
+            << "Cannot open file \"%1/IMAGE/AYI.jpg\". File too large.";
+        QTest::newRow("link loop")
+            << Setup([](ctl::Image &) { QVERIFY(QFile::link("AYI.jpg", "IMAGE/AYI.jpg")); })
+            << "IMAGE\\AYI.jpg" << QColor()
+            << "Cannot open file \"%1/IMAGE/AYI.jpg\". Too many levels of symbolic links.";
         QTest::newRow("gif claiming 60000x60000")
             << file(gif(60000, 60000)) << "IMAGE\\AYI.jpg" << QColor() << undecodable;
         QTest::newRow("jpeg claiming 60000x60000")
@@ -178,11 +233,11 @@ private slots:
         QFETCH(QColor, shown);
         QFETCH(QString, message);
 
-        if (QTest::currentDataTag() == QByteArray("no read permission") && geteuid() == 0)
-            QSKIP("permission bits do not stop root from reading");
         ctl::Image image(nullptr, "ImagePreview", {0, 0, 447, 313}, {true, true, true});
         if (setup) setup(image);
         if (QTest::currentTestFailed()) return;
+        // Permission bits do not stop root: such rows load as an ordinary user.
+        const OrdinaryUser user(QByteArray(QTest::currentDataTag()).contains("permission"));
         QImage previous(4, 4, QImage::Format_RGB32);
         previous.fill(Qt::green);
         image.setPicture(previous);

@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(board->TextName->text(), QString("nar"));
         QCOMPARE(label("N")->fontColor(), ctl::colors::white);
         QCOMPARE(shownPath(board->Image31), QString("IMAGE\\MESE.JPG"));
-        input::move(label("N"));
+        input::move(label("N"), QPoint(6, 6));
         QCOMPARE(reports.messages.size(), 2);
     }
 };

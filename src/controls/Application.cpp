@@ -113,6 +113,9 @@ QFont designFont(const QString &family, int pixelHeight, bool bold) {
     font.setFamilies({usableFamily(family), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
+    // No ligatures: a font's "fi" drops the dot of i, and the child must tell i from ı.
+    // Azerbaijani in Latin letters needs no shaping otherwise.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -24,6 +24,8 @@ private:
 using Reporter = std::function<void(const QString &message)>;
 void setReporter(Reporter reporter);
 void reportError(const QString &message);
+// True while a report is up (the modal box of the default reporter).
+bool reportShowing();
 
 // Runs one handler; an Error ends it and goes to the report, so no exception
 // ever crosses Qt's event loop. Any other standard exception is reported alike.

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <utility>
 
 namespace ctl {
@@ -67,6 +68,13 @@ void Form::moveEvent(QMoveEvent *event) {
     knownFrameWidth = frame;
     const bool placedByState = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     if (std::exchange(recentreWhenFramed, false) && !placedByState) CenterHorizontally();
+}
+
+void Form::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    // Set before the window is mapped, so the window manager sees it at once.
+    if (owner && owner->windowHandle() && windowHandle())
+        windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 void Form::closeEvent(QCloseEvent *event) {

@@ -25,6 +25,9 @@ public:
     int outerWidth() const;
     // Creates the window: runs FormCreate, then shows it if its design is visible.
     void create(bool visible);
+    // Makes this window belong to another: no task-bar entry of its own, and
+    // it goes and comes back with its owner.
+    void setOwner(QWidget *window) { owner = window; }
 
 protected:
     virtual void FormCreate() {}
@@ -39,9 +42,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *owner = nullptr;
     bool keyPreview = false;
     bool recentreWhenFramed = false;
 };

@@ -2,7 +2,9 @@
 
 #include "controls/Errors.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace ctl {
@@ -11,6 +13,36 @@ namespace {
 void call(const Handler &handler) {
     if (handler) runHandler(handler);
 }
+
+// A leave that came while an error report was up. Qt sends one to the control
+// under the pointer as the modal box opens, though the pointer may not have
+// moved; the next enter or move after the report decides: back over the same
+// control, it never left, anywhere else, the leave runs then.
+class DeferredLeave : public QObject {
+public:
+    DeferredLeave(QWidget *control, Handler leave)
+        : control(control)
+        , leave(std::move(leave)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (reportShowing() || !watched->isWidgetType() ||
+            (event->type() != QEvent::Enter && event->type() != QEvent::MouseMove))
+            return false;
+        auto *target = static_cast<QWidget *>(watched);
+        const bool stayed = control && (target == control || control->isAncestorOf(target));
+        qApp->removeEventFilter(this);
+        deleteLater();
+        if (control && !stayed) call(leave);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> control;
+    Handler leave;
+};
 } // namespace
 
 MouseEvents::MouseEvents(QWidget *control, ClickOrder order)
@@ -21,13 +53,17 @@ MouseEvents::MouseEvents(QWidget *control, ClickOrder order)
 
 bool MouseEvents::handle(QEvent *event) {
     switch (event->type()) {
-    case QEvent::MouseMove: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->buttons() == Qt::NoButton) call(handlers.onMouseMove);
+    case QEvent::MouseMove:
+        // With a button held the pressed control keeps getting the moves, as
+        // the platform's capture does.
+        call(handlers.onMouseMove);
         return true;
-    }
     case QEvent::Leave:
-        call(handlers.onMouseLeave);
+        if (reportShowing()) {
+            if (handlers.onMouseLeave) new DeferredLeave(control, handlers.onMouseLeave);
+        } else {
+            call(handlers.onMouseLeave);
+        }
         return false;
     case QEvent::MouseButtonPress:
         press(static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton, true);

@@ -11,7 +11,7 @@ using Handler = std::function<void()>;
 
 // The handlers a design binds to a control; an empty one is not bound.
 struct MouseHandlers {
-    Handler onMouseMove;  // pointer moves over the control, no button held
+    Handler onMouseMove;  // pointer moves over the control (or, with a button held on it, anywhere)
     Handler onMouseLeave; // pointer leaves the control
     Handler onMouseDown;  // any button pressed
     Handler onMouseUp;    // any button released

@@ -1,7 +1,13 @@
 #include "media/MediaPath.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,20 +26,72 @@ QString findEntry(const QString &folder, const QString &name) {
     return {};
 }
 
+bool searchable(const QString &folder) {
+    return ::access(QFile::encodeName(folder).constData(), R_OK | X_OK) == 0;
+}
+
 } // namespace
 
 MediaFile resolveMediaPath(const QString &mediaPath) {
     const QString current = QDir::currentPath();
     QString written = mediaPath;
     written.replace('\\', '/');
-    const MediaFile missing{current + '/' + written, false};
+    const QString asWritten = current + '/' + written;
 
     QString resolved = current;
     for (const QString &component : written.split('/')) {
-        if (!isPlainName(component)) return missing;
+        if (!isPlainName(component)) return {asWritten, false, ENOENT};
         const QString entry = findEntry(resolved, component);
-        if (entry.isEmpty()) return missing;
+        // A folder that cannot be searched hides its entries: say so, not "missing".
+        if (entry.isEmpty()) return {asWritten, false, searchable(resolved) ? ENOENT : errno};
         resolved += '/' + entry;
     }
     return {resolved, true};
+}
+
+namespace {
+
+QString reason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Closes the descriptor on every way out.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+} // namespace
+
+MediaBytes readMediaFile(const QString &path, qint64 limit) {
+    // Without O_NONBLOCK opening a pipe waits for a writer, freezing the window.
+    const Descriptor file{
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    if (file.fd < 0) return {{}, reason(errno)};
+    struct stat status {};
+    if (::fstat(file.fd, &status) != 0) return {{}, reason(errno)};
+    if (S_ISDIR(status.st_mode)) return {{}, reason(EISDIR)};
+    if (!S_ISREG(status.st_mode)) return {{}, QStringLiteral("Not a regular file")};
+    if (status.st_size > limit) return {{}, reason(EFBIG)};
+
+    // The size may change while reading: read until the end, one byte past
+    // the limit at most, so a file that grew is refused as well.
+    QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    qint64 filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > limit) return {{}, reason(EFBIG)};
+            bytes.resize(std::min<qint64>(limit + 1, std::max<qint64>(filled * 2, 4096)));
+        }
+        const ssize_t got = ::read(file.fd, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return {{}, reason(errno)};
+        if (got == 0) break;
+        filled += got;
+    }
+    if (filled > limit) return {{}, reason(EFBIG)};
+    bytes.truncate(filled);
+    return {bytes, {}};
 }

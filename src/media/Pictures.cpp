@@ -5,10 +5,7 @@
 #include "media/MediaPath.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
-#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -25,17 +22,35 @@ constexpr int limitMB = 64;
     throw ctl::Error(QString("Cannot read picture \"%1\". %2.").arg(path, reason));
 }
 
-QString systemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// The whole file, read at once so it is closed again before decoding starts.
-QByteArray readFile(const QString &path) {
-    if (QFileInfo(path).isDir()) cannotOpen(path, systemReason(EISDIR));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) cannotOpen(path, file.errorString());
-    if (file.size() > qint64(limitMB) * 1024 * 1024) cannotRead(path, "File too large");
-    return file.readAll();
+// Whether a JPEG's segments run whole up to its end-of-image marker. Bytes
+// after the marker (cameras and editors pad files) do not matter; a file cut
+// short never reaches the marker, which the decoder alone would not report.
+bool jpegComplete(const QByteArray &bytes) {
+    const auto at = [&](qsizetype i) { return quint8(bytes[i]); };
+    qsizetype i = 2; // after the start-of-image marker
+    bool entropyCoded = false;
+    while (i + 1 < bytes.size()) {
+        if (at(i) != 0xFF) {
+            if (!entropyCoded) return false;
+            ++i;
+            continue;
+        }
+        const quint8 marker = at(i + 1);
+        // Inside scan data FF 00 is a data byte, FF D0..D7 a restart marker, FF FF fill.
+        if (marker == 0x00 || marker == 0xFF || (marker >= 0xD0 && marker <= 0xD7)) {
+            if (!entropyCoded && marker != 0xFF) return false;
+            ++i;
+            continue;
+        }
+        if (marker == 0xD9) return true;
+        if (i + 3 >= bytes.size()) return false;
+        const qsizetype length = (at(i + 2) << 8) | at(i + 3);
+        if (length < 2) return false;
+        i += 2 + length;
+        // A start-of-scan header is followed by entropy-coded data up to the next marker.
+        entropyCoded = marker == 0xDA;
+    }
+    return false;
 }
 
 // The decoder for a file's first bytes, so that only its image plugin is
@@ -52,8 +67,10 @@ QByteArray formatOf(const QByteArray &bytes) {
 
 void loadPicture(const QString &mediaPath, ctl::Image &image) {
     const MediaFile file = resolveMediaPath(mediaPath);
-    if (!file.found) cannotOpen(file.path, systemReason(ENOENT));
-    QByteArray bytes = readFile(file.path);
+    if (!file.found) cannotOpen(file.path, QString::fromLocal8Bit(std::strerror(file.error)));
+    MediaBytes read = readMediaFile(file.path, qint64(limitMB) * 1024 * 1024);
+    if (!read.failure.isEmpty()) cannotOpen(file.path, read.failure);
+    QByteArray &bytes = read.bytes;
 
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -66,9 +83,8 @@ void loadPicture(const QString &mediaPath, ctl::Image &image) {
     reader.setAllocationLimit(limitMB);
     const QImage picture = reader.read();
     if (picture.isNull()) cannotRead(file.path, reader.errorString());
-    // The JPEG decoder shows a file cut short as far as it goes; a whole JPEG
-    // ends with its end-of-image marker.
-    if (bytes.startsWith("\xFF\xD8\xFF") && !bytes.endsWith("\xFF\xD9"))
+    // The JPEG decoder shows a file cut short as far as it goes.
+    if (format == "jpeg" && !jpegComplete(bytes))
         cannotRead(file.path, "Premature end of JPEG data");
     image.setPicture(picture);
 }

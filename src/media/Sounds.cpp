@@ -12,7 +12,9 @@ void SoundPlayer::playEmbedded(int number) {
 
 void SoundPlayer::playFile(const QString &mediaPath) {
     const MediaFile file = resolveMediaPath(mediaPath);
-    play(file.found ? readWave(file.path) : std::nullopt);
+    if (!file.found) return play(std::nullopt);
+    const MediaBytes read = readMediaFile(file.path, maxWaveFileSize);
+    play(read.failure.isEmpty() ? parseWave(read.bytes) : std::nullopt);
 }
 
 void SoundPlayer::play(std::optional<Sound> sound) {

@@ -9,7 +9,6 @@ namespace {
 
 // The longest recording is under 1.5 s of stereo; anything this large is not
 // one of ours.
-constexpr qint64 maxFileSize = 16 * 1024 * 1024;
 
 quint32 u32(const QByteArray &bytes, qsizetype at) {
     return qFromLittleEndian<quint32>(bytes.constData() + at);
@@ -88,7 +87,7 @@ std::optional<Sound> parseWave(const QByteArray &bytes) {
 
 std::optional<Sound> readWave(const QString &path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxFileSize) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxWaveFileSize) return std::nullopt;
     return parseWave(file.read(file.size()));
 }
 

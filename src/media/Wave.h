@@ -17,6 +17,9 @@ struct Sound {
 // channels at a sane rate, or no samples at all.
 std::optional<Sound> parseWave(const QByteArray &bytes);
 
+// Far above any recording of a word; larger files are refused unread.
+constexpr qint64 maxWaveFileSize = 16 * 1024 * 1024;
+
 // Reads and parses the file (a resource path works too); files above a size
 // cap are refused before a byte is read.
 std::optional<Sound> readWave(const QString &path);

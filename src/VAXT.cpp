@@ -202,6 +202,8 @@ TForm_VAXT::TForm_VAXT()
     MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
     MonthCalendar1->setGeometry(550, 414, 198, 160);
     MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+    // Seven short day names do not fit 198 pixels beside the week numbers.
+    MonthCalendar1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     // Today rather than a fixed day long past: a calendar beside today's date
     // that shows another year would tell the child something wrong.
     MonthCalendar1->setSelectedDate(ctl::clock().now().date());

@@ -13,6 +13,7 @@
 #include <QCalendarWidget>
 #include <QFontMetrics>
 #include <QTimer>
+#include <algorithm>
 
 TForm_VAXT *Form_VAXT = nullptr;
 
@@ -156,9 +157,15 @@ QString withoutTimeZone(const QString &format) {
 
 // Some regional settings write a date or time wider than its label ("11:59:58
 // PM" in the design font); rather than clip it, the label's font gets smaller.
-void shrinkToFit(ctl::Label *label, const QString &widest) {
+void shrinkToFit(ctl::Label *label, const QStringList &texts) {
     QFont font = label->font();
-    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(widest) > label->width())
+    auto tooWide = [&] {
+        const QFontMetrics metrics(font);
+        return std::ranges::any_of(texts, [&](const QString &text) {
+            return metrics.horizontalAdvance(text) > label->width();
+        });
+    };
+    while (font.pixelSize() > 8 && tooWide())
         font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
 }
@@ -294,20 +301,16 @@ void TForm_VAXT::FormCreate() {
     timeFormat = withoutTimeZone(regional.timeFormat(QLocale::LongFormat));
     // The only time the date is written: after midnight it stays the start day.
     LabelDatum->setText(regional.toString(ctl::clock().now().date(), QLocale::ShortFormat));
-    shrinkToFit(LabelDatum, LabelDatum->text());
-    // Done once here, not on every tick: the widest time has two-digit hours,
-    // morning or evening.
-    const QString morning = regional.toString(QTime(10, 58, 58), timeFormat);
-    const QString evening = regional.toString(QTime(22, 58, 58), timeFormat);
-    const QFontMetrics metrics(LabelZeit->font());
-    shrinkToFit(LabelZeit, metrics.horizontalAdvance(morning) > metrics.horizontalAdvance(evening)
-                               ? morning
-                               : evening);
+    shrinkToFit(LabelDatum, {LabelDatum->text()});
+    // Once here rather than on every tick: the widest times have two-digit
+    // hours, morning and evening.
+    shrinkToFit(LabelZeit, {regional.toString(QTime(10, 58, 58), timeFormat),
+                            regional.toString(QTime(22, 58, 58), timeFormat)});
     writeStrip(QStringLiteral("1 İl"));
     LoadPictureFile(QStringLiteral(R"(image\AY.jpg)"), Image1);
 }
 
-// The strip is emptied first, so a text never appends to the one before.
+// Every handler that writes the strip empties it first.
 void TForm_VAXT::writeStrip(const QString &text) {
     RichEdit1->clear();
     RichEdit1->setText(text);

@@ -325,6 +325,10 @@ private slots:
         QTest::newRow("en_US") << QLocale("en_US") << "3/5/26"
                                << "11:59:58 PM"
                                << "12:00:01 AM" << true;
+        // The zone stands in brackets here; they go with it.
+        QTest::newRow("es_ES") << QLocale("es_ES") << "5/3/26"
+                               << "23:59:58"
+                               << "0:00:01" << false;
     }
     void clockAndDate() {
         QFETCH(QLocale, locale);

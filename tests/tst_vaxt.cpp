@@ -1,0 +1,522 @@
+#include "VAXT.h"
+#include "controls/Clock.h"
+#include "controls/Image.h"
+#include "controls/Label.h"
+#include "controls/Shape.h"
+#include "controls/SpeedButton.h"
+#include "controls/TextStrip.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QFontMetrics>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
+
+using ButtonHandler = ctl::Handler TForm_VAXT::*;
+Q_DECLARE_METATYPE(ButtonHandler)
+
+namespace {
+
+using T = TForm_VAXT;
+
+const QString startPicture = QStringLiteral(R"(image\AY.jpg)");
+const QString clockFacesPicture = QStringLiteral(R"(image\SAATLAR.jpg)");
+
+// Notes with every sound whether the loudspeaker was up as the sound started.
+class SpeakerMedia : public RecordingMedia {
+public:
+    void playEmbeddedSound(int number) override {
+        RecordingMedia::playEmbeddedSound(number);
+        speakerUp << !Form_VAXT->Lautsprecher->isHidden();
+    }
+    QList<bool> speakerUp;
+};
+
+// A clock that stands still at a moment the test sets, in the test's locale.
+class FixedClock : public ctl::Clock {
+public:
+    QDateTime now() const override { return moment; }
+    QLocale locale() const override { return regional; }
+    QDateTime moment{QDate(2026, 3, 5), QTime(23, 59, 58)};
+    QLocale regional = QLocale(QStringLiteral("az_AZ"));
+};
+
+// One tick of the timer as its own timer event brings it, without waiting.
+void tick(QTimer *timer) {
+    QTimerEvent event(timer->timerId());
+    QCoreApplication::sendEvent(timer, &event);
+}
+
+ctl::SpeedButton *button(const QString &name) {
+    return control<ctl::SpeedButton>(Form_VAXT, name);
+}
+
+QString shownPicture() {
+    return Form_VAXT->Image1->picture().text(QStringLiteral("path"));
+}
+
+QString strip() {
+    return Form_VAXT->RichEdit1->text();
+}
+
+bool speakerShown() {
+    return !Form_VAXT->Lautsprecher->isHidden();
+}
+
+QStringList pressedButtons() {
+    QStringList down;
+    for (auto *w : Form_VAXT->findChildren<QWidget *>())
+        if (auto *b = dynamic_cast<ctl::SpeedButton *>(w); b && b->isDown())
+            down << b->objectName();
+    down.sort();
+    return down;
+}
+
+// Counts the paints of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    QHash<QObject *, int> paints;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) ++paints[watched];
+        return false;
+    }
+};
+
+} // namespace
+
+class TestVAXT : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SpeakerMedia> media;
+    std::unique_ptr<ReportRecorder> reports;
+    FixedClock clock;
+
+    void createWindow() {
+        Form_VAXT = new TForm_VAXT;
+        Form_VAXT->create(false);
+    }
+
+    void showWindow() {
+        Form_VAXT->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form_VAXT));
+    }
+
+    // The design's button table: place, caption, hint, text, sound, picture.
+    static void buttonRows() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<ButtonHandler>("handler");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("sound");
+        QTest::addColumn<QString>("picture"); // empty: none
+        QTest::addColumn<bool>("grouped");
+        auto row = [](const char *name, ButtonHandler handler, const char *panel, QPoint place,
+                      const char *caption, const char *hint, const char *text, int sound,
+                      const char *picture) {
+            const bool grouped = QByteArray(panel) != "PanelFesil";
+            QTest::newRow(name) << QString(name) << handler << QString(panel) << place
+                                << QString::fromUtf8(caption) << QString::fromUtf8(hint)
+                                << QString::fromUtf8(text) << sound << QString(picture) << grouped;
+        };
+        // clang-format off
+        row("SBJZ1", &T::SBJZ1Click, "PanelFesil", {20, 30},  "Yaz",   "1.Fəsil", " 1. fəsil  Yaz",   54, R"(image\yaz.jpg)");
+        row("SBJZ2", &T::SBJZ2Click, "PanelFesil", {107, 30}, "Yay",   "2.Fəsil", " 2. fəsil  Yay",   55, R"(image\YAY.JPG)");
+        row("SBJZ3", &T::SBJZ3Click, "PanelFesil", {194, 30}, "Payız", "3.Fəsil", " 3. fəsil  Payız", 56, R"(image\payiz.jpg)");
+        row("SBJZ4", &T::SBJZ4Click, "PanelFesil", {281, 30}, "Qış",   "4.Fəsil", " 4. fəsil  Qış",   57, R"(image\Qis.jpg)");
+        row("SBM1",  &T::SBM1Click,  "PanelAy", {1, 32},  " 1.   Yanvar",   "1. ay   31 gün",    " 1. ay  Yanvar (31 gün) ",    58, R"(image\Yanvar.jpg)");
+        row("SBM2",  &T::SBM2Click,  "PanelAy", {1, 81},  " 2.   Fevral",   "2. ay   29/28 gün", " 2. ay  Fevral (29/28 gün) ", 59, R"(image\Fevral.jpg)");
+        row("SBM3",  &T::SBM3Click,  "PanelAy", {1, 130}, " 3.   Mart",     "3. ay   31 gün",    " 3. ay  Mart (31 gün) ",      60, R"(image\Mart.jpg)");
+        row("SBM4",  &T::SBM4Click,  "PanelAy", {1, 179}, " 4.   Aprel",    "4. ay   30 gün",    " 4. ay  Aprel (30 gün) ",     61, R"(image\Aprel.JPG)");
+        row("SBM5",  &T::SBM5Click,  "PanelAy", {1, 228}, " 5.   May",      "5. ay   31 gün",    " 5. ay  May (31 gün) ",       62, R"(image\May.jpg)");
+        row("SBM6",  &T::SBM6Click,  "PanelAy", {1, 277}, " 6.   İyun",     "6. ay   30 gün",    " 6. ay  İyun (30 gün) ",      63, R"(image\Iyun.JPG)");
+        row("SBM7",  &T::SBM7Click,  "PanelAy", {1, 326}, " 7.   İyul",     "7. ay   31 gün",    " 7. ay  İyul (31 gün) ",      64, R"(image\Iyul.jpg)");
+        row("SBM8",  &T::SBM8Click,  "PanelAy", {1, 375}, " 8.   Avqust",   "8. ay   31 gün",    " 8. ay  Avqust (31 gün) ",    65, R"(image\Avqust.jpg)");
+        row("SBM9",  &T::SBM9Click,  "PanelAy", {1, 424}, " 9.   Sentyabr", "9. ay   30 gün",    " 9. ay  Sentyabr (30 gün) ",  66, R"(image\Sentyabr.jpg)");
+        row("SBM10", &T::SBM10Click, "PanelAy", {1, 473}, " 10. Oktyabr",   "10. ay   31 gün",   " 10. ay  Oktyabr (31 gün) ",  67, R"(image\Oktyabr.jpg)");
+        row("SBM11", &T::SBM11Click, "PanelAy", {1, 522}, " 11. Noyabr",    "11. ay   30 gün",   " 11. ay  Noyabr (30 gün) ",   68, R"(image\Noyabr.jpg)");
+        row("SBM12", &T::SBM12Click, "PanelAy", {1, 571}, " 12. Dekabr",    "12. ay   31 gün",   " 12. ay  Dekabr (31 gün) ",   69, R"(image\Dekabr.jpg)");
+        row("SBH_1", &T::SBH_1Click, "PanelHefte", {10, 33},  "       bazar ertəsi",    "1. gün", " 1. gün : bazar ertəsi ",    70, "");
+        row("SBH_2", &T::SBH_2Click, "PanelHefte", {10, 82},  "       çərşənbə axşamı", "2. gün", " 2. gün : çərşənbə axşamı ", 71, "");
+        row("SBH_3", &T::SBH_3Click, "PanelHefte", {10, 131}, "       çərşənbə günü",   "3. gün", " 3. gün : çərşənbə günü ",   72, "");
+        row("SBH_4", &T::SBH_4Click, "PanelHefte", {10, 180}, "       cümə axşamı",     "4. gün", " 4. gün : cümə axşamı ",     73, "");
+        row("SBH_5", &T::SBH_5Click, "PanelHefte", {10, 229}, "       cümə günü",       "5. gün", " 5. gün : cümə günü ",       74, "");
+        row("SBH_6", &T::SBH_6Click, "PanelHefte", {10, 278}, "       şənbə günü",      "6. gün", " 6. gün : şənbə günü ",      75, "");
+        row("SBH_7", &T::SBH_7Click, "PanelHefte", {10, 327}, "       bazar günü",      "7. gün", " 7. gün : bazar günü ",      76, "");
+        // clang-format on
+    }
+
+private slots:
+    void init() {
+        clock = FixedClock();
+        ctl::setClock(&clock);
+        media = std::make_unique<SpeakerMedia>();
+        reports = std::make_unique<ReportRecorder>();
+        createWindow();
+    }
+
+    void cleanup() {
+        delete Form_VAXT;
+        Form_VAXT = nullptr;
+        reports.reset();
+        media.reset();
+        ctl::setClock(nullptr);
+    }
+
+    void creationState() {
+        QCOMPARE(media->loads, QStringList{startPicture + " -> Image1"});
+        QVERIFY(media->embedded.isEmpty());
+        QVERIFY(reports->messages.isEmpty());
+        QCOMPARE(shownPicture(), startPicture);
+        QCOMPARE(strip(), QString("1 İl"));
+        QVERIFY(!speakerShown());
+        QVERIFY(Form_VAXT->PanelSaat->isHidden());
+        QVERIFY(!Form_VAXT->ImageSaatlar->hasPicture());
+        QVERIFY(pressedButtons().isEmpty());
+        QCOMPARE(Form_VAXT->LabelZeit->text(), QString("00.00.00"));
+        QCOMPARE(Form_VAXT->Timer2->interval(), 1000);
+        QVERIFY(Form_VAXT->Timer2->isActive());
+    }
+
+    void design_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("hint");
+        auto row = [](const char *name, const char *parent, QRect geometry, const char *hint) {
+            QTest::newRow(name) << QString(name) << QString(parent) << geometry
+                                << QString::fromUtf8(hint);
+        };
+        // clang-format off
+        row("PanelIl",         "surface",    {0, 0, 900, 741},     "");
+        row("PanelFesil",      "PanelIl",    {21, 10, 387, 88},    "fəsillər");
+        row("Label2",          "PanelFesil", {150, 2, 86, 26},     "1 il = 4 fesil");
+        row("PanelAy",         "PanelIl",    {21, 100, 126, 622},  "aylar");
+        row("Label12Ay",       "PanelAy",    {29, 1, 58, 27},      "1 il = 12 ay");
+        row("PanelHefte",      "PanelIl",    {179, 100, 229, 385}, "bir həftə");
+        row("Label3",          "PanelHefte", {77, 3, 74, 27},      "1 i = 52 hefte");
+        row("Panel1",          "PanelIl",    {179, 579, 229, 151}, "");
+        row("LabelDatum",      "Panel1",     {6, 2, 108, 40},      "tarix");
+        row("LabelZeit",       "Panel1",     {118, 2, 108, 40},    "saat");
+        row("SpeedButtonvaxt", "Panel1",     {72, 48, 84, 84},     "saat");
+        row("Image1",          "PanelIl",    {430, 12, 447, 317},  "");
+        row("MonthCalendar1",  "PanelIl",    {550, 414, 198, 160}, "");
+        row("PanelSaat",       "PanelIl",    {429, 335, 447, 307}, "");
+        row("ImageSaatlar",    "PanelSaat",  {0, 0, 447, 307},     "saat neçədir?");
+        row("Image3",          "PanelIl",    {430, 650, 447, 80},  "");
+        row("RichEdit1",       "PanelIl",    {441, 665, 425, 50},  "");
+        row("Lautsprecher",    "PanelIl",    {261, 512, 64, 43},   "");
+        // clang-format on
+    }
+    void design() {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, hint);
+        QWidget *w = control(Form_VAXT, name);
+        QCOMPARE(w->parentWidget()->objectName(), parent);
+        QCOMPARE(w->geometry(), geometry);
+        QCOMPARE(w->toolTip(), hint);
+    }
+
+    void buttonLooks_data() { buttonRows(); }
+    void buttonLooks() {
+        QFETCH(QString, name);
+        QFETCH(QString, panel);
+        QFETCH(QPoint, place);
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        ctl::SpeedButton *b = button(name);
+        QCOMPARE(b->parentWidget()->objectName(), panel);
+        QCOMPARE(b->pos(), place);
+        QCOMPARE(b->caption(), caption);
+        QCOMPARE(b->toolTip(), hint);
+        QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    // The loudspeaker is up exactly while the button is held; the sound starts
+    // as it goes. A grouped button stays down and says its name again when
+    // clicked again; a season button springs back.
+    void buttonClick_data() { buttonRows(); }
+    void buttonClick() {
+        QFETCH(QString, name);
+        QFETCH(ButtonHandler, handler);
+        QFETCH(QString, text);
+        QFETCH(int, sound);
+        QFETCH(QString, picture);
+        QFETCH(bool, grouped);
+        showWindow();
+        ctl::SpeedButton *b = button(name);
+        media->clear();
+        input::press(b);
+        QVERIFY(speakerShown());
+        QVERIFY(media->embedded.isEmpty());
+        input::release(b);
+        QVERIFY(!speakerShown());
+        QCOMPARE(media->embedded, QList<int>{sound});
+        QCOMPARE(media->speakerUp, QList<bool>{false});
+        QCOMPARE(strip(), text);
+        const QString shown = picture.isEmpty() ? startPicture : picture;
+        QCOMPARE(shownPicture(), shown);
+        QCOMPARE(b->isDown(), grouped);
+        input::click(b);
+        QCOMPARE(b->isDown(), grouped);
+        // The handler of the button's name does the same.
+        (Form_VAXT->*handler)();
+        QCOMPARE(media->embedded, QList<int>({sound, sound, sound}));
+        QCOMPARE(media->loads.size(), picture.isEmpty() ? 0 : 3);
+        QVERIFY(reports->messages.isEmpty());
+    }
+
+    // The months and the week days are two groups; the seasons none.
+    void groups() {
+        showWindow();
+        input::click(button("SBM2"));
+        input::click(button("SBH_3"));
+        QCOMPARE(pressedButtons(), QStringList({"SBH_3", "SBM2"}));
+        input::click(button("SBM5"));
+        input::click(button("SBJZ2"));
+        QCOMPARE(pressedButtons(), QStringList({"SBH_3", "SBM5"}));
+        input::click(button("SBH_7"));
+        QCOMPARE(pressedButtons(), QStringList({"SBH_7", "SBM5"}));
+    }
+
+    // A press that does not end in a click only shows the loudspeaker.
+    void pressWithoutClick_data() {
+        QTest::addColumn<Qt::MouseButton>("mouseButton");
+        QTest::addColumn<QPoint>("releasedAt");
+        QTest::newRow("right button") << Qt::RightButton << QPoint(20, 20);
+        QTest::newRow("released away") << Qt::LeftButton << QPoint(20, 200);
+    }
+    void pressWithoutClick() {
+        QFETCH(Qt::MouseButton, mouseButton);
+        QFETCH(QPoint, releasedAt);
+        showWindow();
+        ctl::SpeedButton *month = button("SBM4");
+        media->clear();
+        input::press(month, mouseButton, QPoint(20, 20));
+        QVERIFY(speakerShown());
+        input::release(month, mouseButton, releasedAt);
+        QVERIFY(!speakerShown());
+        QVERIFY(media->embedded.isEmpty());
+        QVERIFY(media->loads.isEmpty());
+        QCOMPARE(strip(), QString("1 İl"));
+        QVERIFY(!month->isDown());
+    }
+
+    // The same moment under two regional settings; the time loses its zone and
+    // fits the label.
+    void clockAndDate_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("afterMidnight");
+        QTest::addColumn<bool>("shrunk"); // from the design's 19 px, to fit
+        QTest::newRow("az_AZ") << QLocale("az_AZ") << "05.03.26"
+                               << "23:59:58"
+                               << "00:00:01" << false;
+        QTest::newRow("en_US") << QLocale("en_US") << "3/5/26"
+                               << "11:59:58 PM"
+                               << "12:00:01 AM" << true;
+        // The zone stands in brackets here; they go with it.
+        QTest::newRow("es_ES") << QLocale("es_ES") << "5/3/26"
+                               << "23:59:58"
+                               << "0:00:01" << false;
+    }
+    void clockAndDate() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QString, afterMidnight);
+        QFETCH(bool, shrunk);
+        delete Form_VAXT;
+        clock.regional = locale;
+        createWindow();
+        QCOMPARE(Form_VAXT->LabelDatum->text(), date);
+        QCOMPARE(Form_VAXT->LabelZeit->text(), QString("00.00.00"));
+        tick(Form_VAXT->Timer2);
+        QCOMPARE(Form_VAXT->LabelZeit->text(), time);
+        const QFontMetrics metrics(Form_VAXT->LabelZeit->font());
+        QVERIFY2(metrics.horizontalAdvance(time) <= 108, qPrintable(time));
+        QCOMPARE(Form_VAXT->LabelZeit->font().pixelSize() < 19, shrunk);
+        // Hidden, past midnight: the clock goes on, the date stays the start day.
+        QVERIFY(Form_VAXT->isHidden());
+        clock.moment = clock.moment.addSecs(3);
+        tick(Form_VAXT->Timer2);
+        QCOMPARE(Form_VAXT->LabelZeit->text(), afterMidnight);
+        QCOMPARE(Form_VAXT->LabelDatum->text(), date);
+    }
+
+    // A tick repaints the clock label and nothing else, and only when the
+    // second it shows has changed.
+    void tickRepaintsOnlyTheClock() {
+        showWindow();
+        tick(Form_VAXT->Timer2);
+        QTest::qWait(50);
+        PaintCounter counter;
+        const QList<QWidget *> watched = {Form_VAXT->LabelZeit, Form_VAXT->LabelDatum,
+                                          Form_VAXT->Panel1, Form_VAXT->PanelIl,
+                                          Form_VAXT->SpeedButtonvaxt};
+        for (QWidget *w : watched)
+            w->installEventFilter(&counter);
+        tick(Form_VAXT->Timer2);
+        QTest::qWait(50);
+        QCOMPARE(counter.paints.value(Form_VAXT->LabelZeit), 0);
+        clock.moment = clock.moment.addSecs(1);
+        tick(Form_VAXT->Timer2);
+        QTRY_COMPARE(counter.paints.value(Form_VAXT->LabelZeit), 1);
+        QTest::qWait(50);
+        for (QWidget *w : watched.mid(1))
+            QVERIFY2(counter.paints.value(w) == 0, qPrintable(w->objectName()));
+    }
+
+    void clockFaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<ButtonHandler>("onMove");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("text");
+        // clang-format off
+        QTest::newRow("12:45") << "Shape1245" << &T::Shape1245MouseMove << QPoint(22, 22)   << "Saat 12:45" << " saat 12:45 ";
+        QTest::newRow("12:50") << "Shape1250" << &T::Shape1250MouseMove << QPoint(160, 22)  << "Saat 12:50" << " saat 12:50 ";
+        QTest::newRow("13:00") << "Shape1300" << &T::Shape1300MouseMove << QPoint(301, 22)  << "Saat 13:00" << " saat 13:00 ";
+        QTest::newRow("13:15") << "Shape1315" << &T::Shape1315MouseMove << QPoint(22, 158)  << "Saat 13:15" << " saat 13:15 ";
+        QTest::newRow("13:20") << "Shape1320" << &T::Shape1320MouseMove << QPoint(160, 158) << "Saat 13:20" << " saat 13:20 ";
+        QTest::newRow("13:30") << "Shape1330" << &T::Shape1330MouseMove << QPoint(301, 158) << "Saat 13:30" << " saat 13:30 ";
+        // clang-format on
+    }
+    // Pointing at a frame replaces a month's text and highlights the frame;
+    // leaving empties the strip rather than bringing the month back.
+    void clockFaces() {
+        QFETCH(QString, name);
+        QFETCH(ButtonHandler, onMove);
+        QFETCH(QPoint, place);
+        QFETCH(QString, hint);
+        QFETCH(QString, text);
+        showWindow();
+        input::click(Form_VAXT->SpeedButtonvaxt);
+        input::click(button("SBM9"));
+        auto *frame = control<ctl::Shape>(Form_VAXT, name);
+        QCOMPARE(frame->parentWidget(), Form_VAXT->PanelSaat);
+        QCOMPARE(frame->geometry(), QRect(place, QSize(124, 124)));
+        QCOMPARE(frame->toolTip(), hint);
+        QCOMPARE(frame->pen().color(), QColor(Qt::white));
+        QCOMPARE(frame->pen().width(), 1);
+        input::move(frame, {60, 60});
+        QCOMPARE(strip(), text);
+        QCOMPARE(frame->pen().color(), QColor(Qt::yellow));
+        QCOMPARE(frame->pen().width(), 5);
+        input::move(frame, {61, 62});
+        QCOMPARE(strip(), text);
+        input::leave(frame);
+        QCOMPARE(strip(), QString());
+        QCOMPARE(frame->pen().color(), QColor(Qt::white));
+        QCOMPARE(frame->pen().width(), 1);
+        (Form_VAXT->*onMove)();
+        QCOMPARE(strip(), text);
+    }
+
+    // Two clicks open and close the clock panel; each loads its picture and
+    // empties the strip. The calendar under it comes back as it was left.
+    void clockButtonCoversTheCalendar() {
+        showWindow();
+        QCalendarWidget *calendar = Form_VAXT->MonthCalendar1;
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 3, 5));
+        QCOMPARE(calendar->monthShown(), 3);
+        QCOMPARE(calendar->yearShown(), 2026);
+        QCOMPARE(calendar->verticalHeaderFormat(), QCalendarWidget::ISOWeekNumbers);
+        calendar->setSelectedDate(QDate(2026, 7, 14));
+        calendar->setCurrentPage(2027, 1);
+        const QPoint middle = calendar->geometry().center();
+        QVERIFY(calendar->isAncestorOf(Form_VAXT->PanelIl->childAt(middle)));
+        media->clear();
+        input::click(Form_VAXT->SpeedButtonvaxt);
+        QVERIFY(Form_VAXT->PanelSaat->isVisible());
+        QCOMPARE(strip(), QString());
+        QVERIFY(Form_VAXT->PanelSaat->geometry().contains(calendar->geometry()));
+        QVERIFY(Form_VAXT->PanelSaat->isAncestorOf(Form_VAXT->PanelIl->childAt(middle)));
+        input::click(button("SBH_1"));
+        input::click(Form_VAXT->SpeedButtonvaxt);
+        QVERIFY(Form_VAXT->PanelSaat->isHidden());
+        QCOMPARE(strip(), QString());
+        QCOMPARE(media->loads, QStringList({clockFacesPicture + " -> ImageSaatlar",
+                                            clockFacesPicture + " -> ImageSaatlar"}));
+        QVERIFY(calendar->isAncestorOf(Form_VAXT->PanelIl->childAt(middle)));
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 7, 14));
+        QCOMPARE(calendar->monthShown(), 1);
+        QCOMPARE(calendar->yearShown(), 2027);
+    }
+
+    void escapeWithTheCalendarFocused() {
+        showWindow();
+        Form_VAXT->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form_VAXT));
+        Form_VAXT->MonthCalendar1->setFocus();
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QVERIFY(Form_VAXT->MonthCalendar1->isAncestorOf(focused));
+        QTest::keyClick(Form_VAXT->windowHandle(), Qt::Key_Escape);
+        QVERIFY(Form_VAXT->isHidden());
+    }
+
+    void hidingAndShowingKeepsEverything() {
+        showWindow();
+        input::click(Form_VAXT->SpeedButtonvaxt);
+        input::click(button("SBM7"));
+        input::click(button("SBH_3"));
+        QTest::keyClick(Form_VAXT->windowHandle(), Qt::Key_Escape);
+        QVERIFY(Form_VAXT->isHidden());
+        showWindow();
+        QCOMPARE(strip(), QString(" 3. gün : çərşənbə günü "));
+        QCOMPARE(shownPicture(), QString(R"(image\Iyul.jpg)"));
+        QVERIFY(Form_VAXT->PanelSaat->isVisible());
+        QCOMPARE(pressedButtons(), QStringList({"SBH_3", "SBM7"}));
+        QCOMPARE(media->loads.size(), 3); // the start picture, the clock faces, July
+    }
+
+    // Text and sound come before the picture, so they stay; the picture too.
+    void missingSeasonPicture() {
+        showWindow();
+        input::click(button("SBM1"));
+        media->missing << R"(image\yaz.jpg)";
+        media->clear();
+        input::click(button("SBJZ1"));
+        QCOMPARE(strip(), QString(" 1. fəsil  Yaz"));
+        QCOMPARE(media->embedded, QList<int>{54});
+        QCOMPARE(reports->messages.size(), 1);
+        QCOMPARE(shownPicture(), QString(R"(image\Yanvar.jpg)"));
+        QVERIFY(!speakerShown());
+    }
+
+    void missingStartPicture() {
+        delete Form_VAXT;
+        media->missing << startPicture;
+        createWindow();
+        QCOMPARE(reports->messages.size(), 1);
+        QVERIFY(!Form_VAXT->Image1->hasPicture());
+        QCOMPARE(strip(), QString("1 İl"));
+        QCOMPARE(Form_VAXT->LabelDatum->text(), QString("05.03.26"));
+        QVERIFY(Form_VAXT->Timer2->isActive());
+    }
+
+    void missingClockFacesPicture() {
+        showWindow();
+        media->missing << clockFacesPicture;
+        input::click(Form_VAXT->SpeedButtonvaxt);
+        QVERIFY(Form_VAXT->PanelSaat->isVisible());
+        QVERIFY(!Form_VAXT->ImageSaatlar->hasPicture());
+        input::click(Form_VAXT->SpeedButtonvaxt);
+        QVERIFY(Form_VAXT->PanelSaat->isHidden());
+        QCOMPARE(reports->messages.size(), 2);
+    }
+};
+
+QTEST_MAIN(TestVAXT)
+#include "tst_vaxt.moc"

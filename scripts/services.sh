@@ -9,6 +9,8 @@ has_window_manager() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
+quietly() { "$@" >/dev/null 2>&1; }
+
 # Waits up to the given seconds for a check to pass; says which service did not answer.
 await() {
     local what="$1" limit="$2"
@@ -34,7 +36,7 @@ start_display() {
         await "the virtual display (Xvfb)" 30 test -s "$number" || return 1
         export DISPLAY=":$(head -n 1 "$number")"
         rm -f "$number"
-        await "the virtual display (Xvfb) on $DISPLAY" 30 xdpyinfo || return 1
+        await "the virtual display (Xvfb) on $DISPLAY" 30 quietly xdpyinfo || return 1
     fi
     if ! has_window_manager; then
         # The first start after installing packages can be slow: allow for it.
@@ -59,8 +61,8 @@ start_sound() {
         --load=module-native-protocol-unix --load=module-null-sink)
     [ "$(id -u)" -eq 0 ] && flags+=(--system=no)
     pulseaudio "${flags[@]}" >/dev/null 2>&1 && started_pulse=yes
-    await "the sound server (PulseAudio)" 30 pactl info >/dev/null || return 1
-    await "the sound server's null sink" 10 pactl set-default-sink null || return 1
+    await "the sound server (PulseAudio)" 30 quietly pactl info || return 1
+    await "the sound server's null sink" 10 quietly pactl set-default-sink null || return 1
 }
 
 stop_services() {

@@ -268,6 +268,29 @@ private slots:
         QCOMPARE(board->TextName->text(), QString(" əlcək "));
     }
 
+    // Qt sends the control under the pointer a leave as a modal report opens;
+    // the pointer never left, so the preview stays up with its earlier picture
+    // until it really moves elsewhere.
+    void reportBoxKeepsThePreview() {
+        input::move(label("M"));
+        media.missing << "IMAGE\\NAR.JPG";
+        {
+            RealErrorBoxes boxes(reports);
+            input::move(label("N"));
+            QCOMPARE(boxes.shown, 1);
+        }
+        QVERIFY(board->Panel6->isVisible());
+        QCOMPARE(shownPath(board->Image31), QString("IMAGE\\MESE.JPG"));
+        QCOMPARE(label("N")->fontColor(), ctl::colors::white);
+        input::move(label("N"), QPoint(7, 7)); // still there: nothing left
+        QCOMPARE(label("N")->fontColor(), ctl::colors::white);
+        media.missing.clear();
+        input::move(label("P"));
+        QCOMPARE(label("N")->fontColor(), tafel::groupColor(tafel::Group::Consonant));
+        QCOMPARE(label("N")->background(), ctl::colors::white);
+        QVERIFY(board->Panel7->isVisible());
+    }
+
     void missingPictureReportsOnEveryMove() {
         input::move(label("M"));
         media.missing << "IMAGE\\NAR.JPG";

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 namespace ctl {
 
@@ -32,6 +33,8 @@ protected:
             (event->type() != QEvent::Enter && event->type() != QEvent::MouseMove))
             return false;
         auto *target = static_cast<QWidget *>(watched);
+        // Entering comes down from the window through each parent: those do not tell.
+        if (control && target->isAncestorOf(control)) return false;
         const bool stayed = control && (target == control || control->isAncestorOf(target));
         qApp->removeEventFilter(this);
         deleteLater();
@@ -53,12 +56,19 @@ MouseEvents::MouseEvents(QWidget *control, ClickOrder order)
 
 bool MouseEvents::handle(QEvent *event) {
     switch (event->type()) {
+    case QEvent::Enter:
+        entered = true;
+        return false;
     case QEvent::MouseMove:
+        entered = true;
         // With a button held the pressed control keeps getting the moves, as
         // the platform's capture does.
         call(handlers.onMouseMove);
         return true;
     case QEvent::Leave:
+        // Qt repeats a leave to the control it last saw under the pointer when
+        // a modal report opens from a handler of the next control: not twice.
+        if (!std::exchange(entered, false)) return false;
         if (reportShowing()) {
             if (handlers.onMouseLeave) new DeferredLeave(control, handlers.onMouseLeave);
         } else {

@@ -48,6 +48,7 @@ private:
 
     QWidget *control;
     ClickOrder order;
+    bool entered = false; // the pointer is over the control as far as its events tell
     bool leftPressed = false;
     bool clickPending = false;
 };

@@ -37,7 +37,26 @@ void RecordingMedia::clear() {
 }
 
 ReportRecorder::ReportRecorder() {
+    install();
+}
+void ReportRecorder::install() {
     ctl::setReporter([this](const QString &message) { messages << message; });
+}
+
+RealErrorBoxes::RealErrorBoxes(ReportRecorder &recorder)
+    : recorder(recorder) {
+    ctl::setReporter(nullptr);
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [this] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            ++shown;
+            box->close();
+        }
+    });
+    closer.start();
+}
+RealErrorBoxes::~RealErrorBoxes() {
+    recorder.install();
 }
 ReportRecorder::~ReportRecorder() {
     ctl::setReporter(nullptr);

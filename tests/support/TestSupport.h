@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 // Records every media call instead of playing or loading; a path listed in
@@ -31,7 +32,21 @@ class ReportRecorder {
 public:
     ReportRecorder();
     ~ReportRecorder();
+    void install();
     QStringList messages;
+};
+
+// While it lives, reports come up in the real modal box, which it closes as
+// soon as it shows (counting them); then the recorder is back.
+class RealErrorBoxes {
+public:
+    explicit RealErrorBoxes(ReportRecorder &recorder);
+    ~RealErrorBoxes();
+    int shown = 0;
+
+private:
+    ReportRecorder &recorder;
+    QTimer closer;
 };
 
 // Finds a control of a window by its objectName; fails the test if absent.

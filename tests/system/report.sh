@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# An error report on a real display: with the picture of "N n" missing, moving
+# from "M m" to "N n" brings up the report; after OK the preview still shows
+# the earlier picture, since the pointer never left. Moving on restores "N n".
+# Arguments: the program, the repository root. Needs DISPLAY, xdotool, wmctrl.
+set -uo pipefail
+zemiko="$(realpath "$1")"
+repo="$2"
+source "$(dirname "$0")/lib/session.bash"
+
+media="$(mktemp -d)"
+trap 'finish; rm -rf "$media"' EXIT
+mkdir "$media/IMAGE"
+ln -s "$repo/media/WAVE" "$media/WAVE"
+for picture in "$repo"/media/IMAGE/*; do
+    [ "$(basename "$picture")" = NAR.JPG ] || ln -s "$picture" "$media/IMAGE/"
+done
+
+start_program "$media"
+board_id="$(visible "$board")"
+read -r bx by < <(client_origin "$board_id")
+# Cells are 111 x 156 from 2,2, 112 apart across and 157 down; the label is their top 59 pixels.
+cell() { echo $((bx + 2 + 112 * ($2 - 1) + $3)) $((by + 2 + 157 * ($1 - 1) + $4)); }
+preview() { import -window root -crop 447x313+$((bx + 2))+$((by + 2)) -depth 8 rgb:- | md5sum; }
+
+xdotool mousemove $(cell 3 3 50 20) # "M m", row 3 column 3: its preview lies left
+sleep 0.5
+xdotool mousemove $(cell 3 3 52 22)
+sleep 0.5
+before="$(preview)"
+xdotool mousemove $(cell 3 4 50 20) # "N n": its picture is missing
+wait_for "error report shown" 10 alive test "$(count "$menu")" -eq 2
+sleep 0.3
+xdotool key --clearmodifiers Return
+wait_for "error report closed" 10 alive shown "$menu"
+sleep 0.5
+[ "$(preview)" = "$before" ] || fail "the preview changed or went away after the report"
+
+# Moving on to "O o" (its preview on the right) leaves "N n" for real.
+xdotool mousemove $(cell 3 5 50 20)
+sleep 0.5
+[ "$(preview)" != "$before" ] || fail "the left preview stayed after leaving N n"
+read -r r g b < <(pixel $(cell 3 4 3 3))
+[ "$r $g $b" = "255 255 255" ] || fail "N n still highlighted after leaving it: $r $g $b"
+end_program
+echo "PASS"

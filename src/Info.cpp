@@ -77,8 +77,10 @@ TForm_Info::TForm_Info()
     , ImageList1({art("list_0.png"), art("list_1.png"), art("list_2.png")}) {
     PanelInfo->setBevels(ctl::Bevel::Lowered, ctl::Bevel::Raised, true);
     addVersionPanel();
-    Image_Flaminqo = addImage(PanelInfo, "Image_Flaminqo", QRect(408, 301, 161, 220),
-                              "flamingo.png", QStringLiteral("flaminqo (Qızılqaz)"));
+    // The 161 x 240 flamingo is stretched to 161 x 220; the other pictures fit exactly.
+    Image_Flaminqo =
+        addImage(PanelInfo, "Image_Flaminqo", QRect(408, 301, 161, 220), "flamingo.png",
+                 QStringLiteral("flaminqo (Qızılqaz)"), {.stretch = true});
     Panel_Ornament = new ctl::Panel(PanelInfo, QStringLiteral("Panel_Ornament"),
                                     QRect(577, 20, 285, 501), lightYellow);
     Panel_Ornament->setBevels(ctl::Bevel::None, ctl::Bevel::Raised, true);
@@ -177,8 +179,8 @@ ctl::Label *TForm_Info::addLabel(ctl::Panel *parent, const char *name, QPoint pl
 }
 
 ctl::Image *TForm_Info::addImage(QWidget *parent, const char *name, QRect geometry,
-                                 const char *picture, const QString &hint) {
-    auto *image = new ctl::Image(parent, QString::fromUtf8(name), geometry, {.stretch = true});
+                                 const char *picture, const QString &hint, ctl::Fit fit) {
+    auto *image = new ctl::Image(parent, QString::fromUtf8(name), geometry, fit);
     image->setPicture(ctl::embeddedPicture(art(picture)));
     image->setToolTip(hint);
     return image;

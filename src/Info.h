@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Frame.h"
+#include "controls/Image.h"
 #include "controls/ImageList.h"
 #include "controls/MouseEvents.h"
 
@@ -12,7 +13,6 @@
 #include <random>
 
 namespace ctl {
-class Image;
 class Label;
 class Shape;
 class SpeedButton;
@@ -88,7 +88,7 @@ private:
     ctl::Label *addLabel(ctl::Panel *parent, const char *name, QPoint place, const QString &text,
                          QFont font, const QColor &color);
     ctl::Image *addImage(QWidget *parent, const char *name, QRect geometry, const char *picture,
-                         const QString &hint);
+                         const QString &hint, ctl::Fit fit = {});
     ctl::SpeedButton *addButton(ctl::Panel *parent, const char *name, QRect geometry,
                                 const QString &hint);
     int randomBelow(int n);

@@ -180,6 +180,10 @@ private slots:
         for (const char *picture : {"Image3", "Image1", "Image_Flaminqo", "Image_Ornament",
                                     "Image_Klaviatura_G", "Image_Klaviatura_K"})
             QVERIFY2(control<ctl::Image>(Form_Info, picture)->hasPicture(), picture);
+        // Only the flamingo is stretched, from 161 x 240.
+        QCOMPARE(Form_Info->Image_Flaminqo->picture().size(), QSize(161, 240));
+        QCOMPARE(Form_Info->Image_Flaminqo->pictureRect(), QRect(0, 0, 161, 220));
+        QCOMPARE(Form_Info->Image_Ornament->pictureRect(), QRect(0, 0, 281, 497));
         // Glyphs: small a on SB_K, capital A on SB_G, the logo on SB_Logo.
         QCOMPARE(Form_Info->SB_K->glyphSource(), QString(":/art/info/list_0.png"));
         QCOMPARE(Form_Info->SB_G->glyphSource(), QString(":/art/info/list_1.png"));

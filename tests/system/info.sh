@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The info window in the built program on a real display and window manager:
 # opened from the main menu it maximizes; a swatch press recolours the surface
-# around its panel; the drawing timer's outlines appear there.
+# around its panel; the drawing timer's outlines appear there; a restore by
+# the user holds until the next activation.
 # Arguments: the program, the repository root. Needs DISPLAY, xdotool, wmctrl.
 # With SHOT=<file> it saves a screenshot of the window at the end.
 set -uo pipefail
@@ -67,6 +68,16 @@ echo "around the panel: $drawn outline pixels, $blue with blue"
 if [ -n "${SHOT:-}" ]; then
     import -window root "$SHOT"
 fi
+
+# A restore by the user holds; the next activation maximizes again.
+wmctrl -i -r "$info_id" -b remove,maximized_vert,maximized_horz
+normal() { ! maximized "$1"; }
+wait_for "info window restored" 5 alive normal "$info_id"
+sleep 1
+normal "$info_id" || fail "the info window maximized again without a new activation"
+xdotool windowactivate --sync "$menu_id"
+xdotool windowactivate --sync "$info_id"
+wait_for "info window maximized on its next activation" 5 alive maximized "$info_id"
 
 end_program
 echo "PASS"

@@ -308,8 +308,10 @@ void TForm_Info::drawOutline(const Outline &outline) {
     const QRect bounds = outline.rect.adjusted(-reach, -reach, reach, reach);
     const QRegion shown = QRegion(bounds & surface()->rect()).subtracted(PanelInfo->geometry());
     if (shown.isEmpty()) return;
-    if (outlines.size() != surface()->size()) {
-        outlines = QImage(surface()->size(), QImage::Format_ARGB32_Premultiplied);
+    if (outlines.deviceIndependentSize() != QSizeF(surface()->size())) {
+        const qreal ratio = surface()->devicePixelRatioF();
+        outlines = QImage(surface()->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        outlines.setDevicePixelRatio(ratio);
         outlines.fill(Qt::transparent);
     }
     QPainter painter(&outlines);

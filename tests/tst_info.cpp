@@ -57,6 +57,8 @@ void showRoomy() {
     Form_Info->showNormal();
     Form_Info->resize(roomy);
     QTRY_COMPARE(Form_Info->size(), roomy);
+    // Only what a test draws shows: the timer's own ticks would land anywhere.
+    Form_Info->Timer1.stop();
 }
 
 } // namespace

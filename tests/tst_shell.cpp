@@ -338,7 +338,11 @@ void TestShell::escHidesAndButtonRestores() {
 
     clickMenuButton(button);
     QCOMPARE(visibleModules(), window);
-    QCOMPARE(w->geometry(), place);
+    // The info window maximizes whenever it becomes active; the others keep their place.
+    if (w == Form_Info)
+        QTRY_VERIFY(w->isMaximized());
+    else
+        QCOMPARE(w->geometry(), place);
     QCOMPARE(w->mainPanel()->color(), QColor(Qt::magenta));
     QVERIFY(reports.messages.isEmpty());
 }

@@ -25,6 +25,7 @@ public:
     void setCaption(const QString &caption);
     QString caption() const { return text; }
     void setFontColor(const QColor &color);
+    QColor fontColor() const { return textColor; }
     // The caption starts at the left edge instead of the middle.
     void setCaptionFromLeft(bool fromLeft);
     void setGroupIndex(int index) { group = index; }

@@ -6,8 +6,6 @@
 #include "controls/TextStrip.h"
 #include "media/Media.h"
 
-#include <cstring>
-
 using tafel::LetterRow;
 using tafel::Side;
 
@@ -46,12 +44,8 @@ ctl::Image *loudspeakerOn(ctl::Panel *panel, const QString &name) {
     return speaker;
 }
 
-// The preview side of the cell a press or release handler is named after
-// ("LabelCCMouseUp" belongs to Ç).
-Side namedCellSide(QByteArray handler) {
-    handler.remove(0, int(std::strlen("Label")));
-    handler.chop(handler.endsWith("MouseDown") ? 9 : 7);
-    return tafel::letter(handler.constData()).side;
+QString handlerName(tafel::Cell cell, const char *event) {
+    return "Label" + QString::fromLatin1(tafel::letter(cell).suffix) + QLatin1String(event);
 }
 
 } // namespace
@@ -123,13 +117,14 @@ void TForm_Tafel::addCellHandlers(const Cell &cell) {
     };
     byName["Label" + suffix + "MouseMove"] = [this, cell] { hover(cell); };
     byName["Label" + suffix + "MouseLeave"] = [this, cell] { leave(cell); };
-    for (const char *down : {row->labelDown, row->pictureDown}) {
-        const Side side = namedCellSide(down);
-        byName[QString::fromLatin1(down)] = [this, side] { loudspeaker(side)->show(); };
+    // A press or release handler acts on the side of the cell it is named after.
+    for (tafel::Cell down : {row->bound.labelDown, row->bound.pictureDown}) {
+        const Side side = tafel::letter(down).side;
+        byName[handlerName(down, "MouseDown")] = [this, side] { loudspeaker(side)->show(); };
     }
-    for (const char *up : {row->labelUp, row->pictureUp}) {
-        const Side side = namedCellSide(up);
-        byName[QString::fromLatin1(up)] = [this, side] { loudspeaker(side)->hide(); };
+    for (tafel::Cell up : {row->bound.labelUp, row->bound.pictureUp}) {
+        const Side side = tafel::letter(up).side;
+        byName[handlerName(up, "MouseUp")] = [this, side] { loudspeaker(side)->hide(); };
     }
 }
 
@@ -142,10 +137,11 @@ void TForm_Tafel::bind(const Cell &cell) {
     }
     cell.label->mouse.handlers.onClick = named("Label" + suffix + "Click");
     cell.image->mouse.handlers.onClick = named("Image" + suffix + "Click");
-    cell.label->mouse.handlers.onMouseDown = named(QString::fromLatin1(cell.row->labelDown));
-    cell.image->mouse.handlers.onMouseDown = named(QString::fromLatin1(cell.row->pictureDown));
-    cell.label->mouse.handlers.onMouseUp = named(QString::fromLatin1(cell.row->labelUp));
-    cell.image->mouse.handlers.onMouseUp = named(QString::fromLatin1(cell.row->pictureUp));
+    const auto &bound = cell.row->bound;
+    cell.label->mouse.handlers.onMouseDown = named(handlerName(bound.labelDown, "MouseDown"));
+    cell.image->mouse.handlers.onMouseDown = named(handlerName(bound.pictureDown, "MouseDown"));
+    cell.label->mouse.handlers.onMouseUp = named(handlerName(bound.labelUp, "MouseUp"));
+    cell.image->mouse.handlers.onMouseUp = named(handlerName(bound.pictureUp, "MouseUp"));
 }
 
 void TForm_Tafel::hover(const Cell &cell) {

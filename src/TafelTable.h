@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QPoint>
-#include <QSize>
 #include <span>
 
 // The alphabet table: everything the board shows and plays for each letter,
@@ -10,6 +9,41 @@
 namespace tafel {
 
 enum class Group { Vowel, Consonant };
+// The cells by suffix, in board order.
+enum class Cell {
+    A,
+    B,
+    C,
+    CC,
+    D,
+    E,
+    EE,
+    F,
+    G,
+    GG,
+    H,
+    X,
+    II,
+    I,
+    J,
+    K,
+    Q,
+    L,
+    M,
+    N,
+    O,
+    OO,
+    P,
+    R,
+    S,
+    SS,
+    T,
+    U,
+    UU,
+    V,
+    Y,
+    Z
+};
 enum class Side { Left, Right };
 
 struct LetterRow {
@@ -20,18 +54,20 @@ struct LetterRow {
     unsigned designFontColor; // 24-bit colour value, low byte red
     Side side;                // preview panel used while the cell is pointed at
     const char *cellPicture;  // embedded picture, below :/art/
-    QSize cellPictureSize;
-    int sound; // embedded sound number
+    int sound;                // embedded sound number
     const char *keyWord;
     const char *wordList;
     const char *picture;   // media path of the preview picture
     const char *recording; // media path of the word recording
-    // Handlers bound to press and release on the label and the picture.
-    const char *labelDown, *pictureDown, *labelUp, *pictureUp;
+    // The cells whose press and release handlers ("LabelBMouseDown") are bound
+    // to press and release on the label and the picture.
+    struct {
+        Cell labelDown, pictureDown, labelUp, pictureUp;
+    } bound;
 };
 
 std::span<const LetterRow> letters();
-const LetterRow &letter(const char *suffix);
+const LetterRow &letter(Cell cell);
 
 QColor groupColor(Group group);
 

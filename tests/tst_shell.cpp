@@ -108,6 +108,8 @@ private slots:
     void switching();
     void escHidesAndButtonRestores_data();
     void escHidesAndButtonRestores();
+    void otherKeysKeepModulesShown_data() { escHidesAndButtonRestores_data(); }
+    void otherKeysKeepModulesShown();
     void destroyedInReverseOrder();
     void endingTheProgram_data();
     void endingTheProgram();
@@ -344,6 +346,22 @@ void TestShell::escHidesAndButtonRestores() {
     else
         QCOMPARE(w->geometry(), place);
     QCOMPARE(w->mainPanel()->color(), QColor(Qt::magenta));
+    QVERIFY(reports.messages.isEmpty());
+}
+
+// Keys other than Esc leave a module window alone, whichever control has the focus.
+void TestShell::otherKeysKeepModulesShown() {
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    start();
+    ModuleWindow *w = moduleWindow(window);
+    clickMenuButton(button);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QWidget *focus = w->focusWidget() ? w->focusWidget() : w;
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_Return, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_F4,
+                        Qt::Key_Tab, Qt::Key_Delete})
+        QTest::keyClick(focus, key);
+    QCOMPARE(visibleModules(), window);
     QVERIFY(reports.messages.isEmpty());
 }
 

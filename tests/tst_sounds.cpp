@@ -5,10 +5,13 @@
 #include "media/Sounds.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
+#include <sys/stat.h>
 
 namespace {
 
@@ -102,6 +105,8 @@ private slots:
         write("WAVE/AYI.wav", wave({}, word));
         write(root.path() + "/embedded/13", wave({.channels = 2, .rate = 32000}, letter));
         write(root.path() + "/outside.wav", wave({}, word));
+        QVERIFY(mkfifo("WAVE/PIPE.wav", 0644) == 0);
+        QVERIFY(QFile::link("/dev/zero", "WAVE/ZERO.wav"));
         output.started.clear();
         player = std::make_unique<SoundPlayer>(output, root.path() + "/embedded");
     }
@@ -121,6 +126,9 @@ private slots:
         QTest::newRow("missing folder") << "SES\\AYI.wav" << false;
         QTest::newRow("path climbing out") << "WAVE\\..\\..\\outside.wav" << false;
         QTest::newRow("folder instead of file") << "WAVE" << false;
+        // Neither may freeze the window: a pipe waits for a writer, a device never ends.
+        QTest::newRow("named pipe") << "WAVE\\PIPE.wav" << false;
+        QTest::newRow("link to an endless device") << "WAVE\\ZERO.wav" << false;
         QTest::newRow("unknown embedded number") << "embedded:77" << false;
         QTest::newRow("embedded number 0") << "embedded:0" << false;
     }
@@ -233,13 +241,21 @@ private slots:
         QCOMPARE(output.started, QList<Sound>{defaultSound()});
     }
 
-    // With no sound server the calls return and the program runs on.
+    // With no sound server every call returns at once and the program runs on:
+    // the child notices only the silence.
     void withoutSoundServer() {
         qputenv("PULSE_SERVER", "unix:" + root.path().toUtf8() + "/no-server");
         AudioOutput audio;
-        audio.start(defaultSound());
-        audio.start(wordSound());
-        QTest::qWait(200);
+        for (const Sound &sound : {defaultSound(), wordSound(), defaultSound()}) {
+            QElapsedTimer call;
+            call.start();
+            audio.start(sound);
+            QVERIFY2(call.elapsed() < 1000, "a sound call waited for the missing server");
+        }
+        bool ticked = false;
+        QTimer::singleShot(50, [&] { ticked = true; });
+        QTRY_VERIFY(ticked); // the event loop still runs
+        qunsetenv("PULSE_SERVER");
     }
 };
 

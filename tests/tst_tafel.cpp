@@ -8,10 +8,71 @@
 #include <QSet>
 #include <QTest>
 
-using tafel::LetterRow;
 using tafel::Side;
 
-Q_DECLARE_METATYPE(const LetterRow *)
+namespace {
+
+constexpr Side Left = Side::Left, Right = Side::Right;
+const QColor vowelColour(205, 0, 50), consonantColour(50, 80, 140), pureRed(255, 0, 0);
+
+// The board as its design gives it, written out once here: the tests never take
+// their expectations from the table that builds the window. (Cell pictures are
+// checked with the other artwork.)
+struct Golden {
+    const char *suffix;
+    int row, column;
+    const char *caption;
+    bool vowel;
+    QColor designColour;
+    Side side;
+    int sound;
+    const char *keyWord, *wordList, *picture, *recording;
+    // The cells whose handlers run on label press, picture press, label and picture release.
+    const char *labelDown, *pictureDown, *labelUp, *pictureUp;
+
+    QColor groupColour() const { return vowel ? vowelColour : consonantColour; }
+};
+
+// clang-format off
+const Golden golden[] = {
+    {"A",  1, 1, "A a",  true,  vowelColour,     Right, 1,  "ayı",     "at - alma - ana - ata - nar - araba",          "IMAGE\\AYI.jpg",     "WAVE\\AYI.wav",     "CC", "CC", "CC", "CC"},
+    {"B",  1, 2, "B b",  false, consonantColour, Right, 2,  "balıq",   "bal - bala - badam - bulud - balon",           "IMAGE\\BALIQ.JPG",   "WAVE\\BALIQ.wav",   "B",  "B",  "B",  "B"},
+    {"C",  1, 3, "C c",  false, consonantColour, Right, 3,  "cücə",    "can - cavab - bacı - ceyran - corab",          "IMAGE\\CUCE.JPG",    "WAVE\\CUCE.wav",    "B",  "CC", "C",  "C"},
+    {"CC", 1, 4, "Ç ç",  false, consonantColour, Right, 4,  "çay",     "çadır - çırağ - çöl - çöp - çiçək - çoban",    "IMAGE\\CAY.jpg",     "WAVE\\CAY.wav",     "CC", "CC", "CC", "CC"},
+    {"D",  1, 5, "D d",  false, consonantColour, Left,  5,  "dəvə",    "dil - don - dodaq - dovşan - durna",           "IMAGE\\DEVE.JPG",    "WAVE\\DEVE.wav",    "EE", "EE", "EE", "EE"},
+    {"E",  1, 6, "E e",  true,  pureRed,         Left,  6,  "ev",      "el - elm - sel - Elşad - Elnur - eyvan",       "IMAGE\\EV.JPG",      "WAVE\\EV.wav",      "EE", "EE", "EE", "EE"},
+    {"EE", 1, 7, "Ə ə",  true,  pureRed,         Left,  7,  " əlcək ", "əl - ət - nənə - nanə - gəmi - Tərlan",        "IMAGE\\ELCEK.JPG",   "WAVE\\ELCEK.wav",   "EE", "EE", "EE", "EE"},
+    {"F",  1, 8, "F f",  false, consonantColour, Left,  8,  "fil",     "fincan - fındıq - qəfəs - film - nəfəs",       "IMAGE\\FIL.JPG",     "WAVE\\FIL.wav",     "F",  "F",  "F",  "F"},
+    {"G",  2, 1, "G g",  false, consonantColour, Right, 9,  "gül",     "gün - göy - göl - göz - gözəl - gecə",         "IMAGE\\GUL.JPG",     "WAVE\\GUL.wav",     "G",  "G",  "G",  "G"},
+    {"GG", 2, 2, "Ğ ğ",  false, consonantColour, Right, 10, "soğan",   "ağ - bağ - sağ - dağ - yağ - buğda",           "IMAGE\\SOGAN.JPG",   "WAVE\\SOGAN.wav",   "GG", "GG", "GG", "GG"},
+    {"H",  2, 3, "H h",  false, consonantColour, Right, 11, "hulu",    "hava - heyva - həyət - səhər - şəhər",         "IMAGE\\HULU.JPG",    "WAVE\\HULU.wav",    "H",  "H",  "H",  "H"},
+    {"X",  2, 4, "X x",  false, consonantColour, Right, 12, "xoruz",   "ox - xal - yaxşı - xala - xırda - axtar",      "IMAGE\\XORUZ.JPG",   "WAVE\\XORUZ.wav",   "X",  "X",  "X",  "X"},
+    {"II", 2, 5, "I ı",  true,  vowelColour,     Left,  14, "qarpız",  "qaşıq - sandıq - qız - arı - sarı - alır",     "IMAGE\\QARPIZ.JPG",  "WAVE\\QARPIZ.wav",  "II", "II", "II", "II"},
+    {"I",  2, 6, "İ i",  true,  pureRed,         Left,  13, "it",      "il - ilan - ip - iki - iş - dil - iti - keçi", "IMAGE\\IT.JPG",      "WAVE\\IT.wav",      "I",  "I",  "I",  "I"},
+    {"J",  2, 7, "J j",  false, consonantColour, Left,  15, "jaket",   "jalə - qaraj - jurnal - qıjıltı - əjdaha",     "IMAGE\\JAKET.JPG",   "WAVE\\JAKET.wav",   "J",  "J",  "J",  "J"},
+    {"K",  2, 8, "K k",  false, consonantColour, Left,  16, "kəpənək", "kitab - karton - park - kanal - kiçik",        "IMAGE\\KEPENEK.JPG", "WAVE\\KEPENEK.wav", "K",  "K",  "K",  "K"},
+    {"Q",  3, 1, "Q q",  false, consonantColour, Left,  17, "qurd",    "qaz - qız - quş - qaş - qonaq - qar",          "IMAGE\\QURD.JPG",    "WAVE\\QURD.wav",    "Q",  "Q",  "Q",  "Q"},
+    {"L",  3, 2, "L l ", false, consonantColour, Left,  18, "lalə",    "ləyən - nal - şal - lal - al - əl - sol",      "IMAGE\\LALE.JPG",    "WAVE\\LALE.wav",    "L",  "L",  "L",  "L"},
+    {"M",  3, 3, "M m",  false, consonantColour, Left,  19, "meşə",    "mal - maral - alma - maşa - maşın",            "IMAGE\\MESE.JPG",    "WAVE\\MESE.wav",    "M",  "M",  "M",  "M"},
+    {"N",  3, 4, "N n",  false, consonantColour, Left,  20, "nar",     "nabat - noxud - noğul - nənə - nişan",         "IMAGE\\NAR.JPG",     "WAVE\\NAR.wav",     "N",  "N",  "N",  "N"},
+    {"O",  3, 5, "O o",  true,  vowelColour,     Right, 21, "od",      "ot - ox - odun - oraq - doşab - bol",          "IMAGE\\OD.JPG",      "WAVE\\OD.wav",      "O",  "O",  "O",  "O"},
+    {"OO", 3, 6, "Ö ö",  true,  pureRed,         Right, 22, "ördək",   "öküz - köpük - çörək - ölkə - söz",            "IMAGE\\ORDEK.JPG",   "WAVE\\ORDEK.wav",   "OO", "OO", "OO", "OO"},
+    {"P",  3, 7, "P p",  false, consonantColour, Right, 23, "pəncərə", "paltar - papaq - pambıq - torpaq",             "IMAGE\\PENCERE.JPG", "WAVE\\PENCERE.wav", "P",  "P",  "P",  "P"},
+    {"R",  3, 8, "R r ", false, consonantColour, Right, 24, "radio",   "Rəna - rəng - tar - tor - arpa - nar",         "IMAGE\\RADIO.JPG",   "WAVE\\RADIO.wav",   "R",  "R",  "R",  "R"},
+    {"S",  4, 1, "S s",  false, consonantColour, Left,  25, "saat",    "su - səs - sərin - süd - sovqat - saç",        "IMAGE\\SAAT.JPG",    "WAVE\\SAAT.wav",    "S",  "S",  "S",  "S"},
+    {"SS", 4, 2, "Ş ş",  false, consonantColour, Left,  26, "şir",     "şam - şar - aş - şal - şor - şorba",           "IMAGE\\SIR.jpg",     "WAVE\\SIR.wav",     "SS", "SS", "SS", "SS"},
+    {"T",  4, 3, "T t ", false, consonantColour, Left,  27, "tısbağa", "tülkü - toyuq - tut - top - balta - tar",      "IMAGE\\TISBAGA.jpg", "WAVE\\TISBAGA.wav", "T",  "T",  "T",  "T"},
+    {"U",  4, 4, "U u",  true,  vowelColour,     Left,  28, "uşaq",    "ulduz - usta - un - duz - tut - uzaq",         "IMAGE\\USAQ.JPG",    "WAVE\\USAQ.wav",    "U",  "U",  "U",  "U"},
+    {"UU", 4, 5, "Ü ü",  true,  pureRed,         Right, 29, "üzüm",    "üç - süd - ütü - ürək - bülbül - külək",       "IMAGE\\UZUM.JPG",    "WAVE\\UZUM.wav",    "UU", "UU", "UU", "UU"},
+    {"V",  4, 6, "V v",  false, consonantColour, Right, 30, "duvar",   "ov - ver - var - vur - yuva - vətən",          "IMAGE\\DUVAR.JPG",   "WAVE\\DUVAR.wav",   "V",  "V",  "V",  "V"},
+    {"Y",  4, 7, "Y y",  false, consonantColour, Right, 31, "yarpaq",  "yumurta - yay - yaş - yoldaş - Yaşar",         "IMAGE\\YARPAQ.JPG",  "WAVE\\YARPAQ.wav",  "Y",  "Y",  "Y",  "Y"},
+    {"Z",  4, 8, "Z z",  false, consonantColour, Right, 32, "zürafə",  "zurna - zəncir - saz - yaz - dəniz",           "IMAGE\\ZURAFE.JPG",  "WAVE\\ZURAFE.wav",  "Z",  "Z",  "Z",  "Z"},
+};
+// clang-format on
+
+} // namespace
+
+Q_DECLARE_METATYPE(const Golden *)
 
 class TafelTest : public QObject {
     Q_OBJECT
@@ -36,8 +97,8 @@ class TafelTest : public QObject {
     static QString shownPath(ctl::Image *image) { return image->picture().text("path"); }
 
     void addRows() {
-        QTest::addColumn<const LetterRow *>("row");
-        for (const LetterRow &row : tafel::letters())
+        QTest::addColumn<const Golden *>("row");
+        for (const Golden &row : golden)
             QTest::newRow(row.suffix) << &row;
     }
 
@@ -73,12 +134,14 @@ private slots:
 
     void design_data() { addRows(); }
     void design() {
-        QFETCH(const LetterRow *, row);
+        QFETCH(const Golden *, row);
         ctl::Label *l = label(row->suffix);
         QCOMPARE(l->parentWidget()->geometry(),
                  QRect(2 + 112 * (row->column - 1), 2 + 157 * (row->row - 1), 111, 156));
         QCOMPARE(l->text(), QString::fromUtf8(row->caption));
-        QCOMPARE(l->fontColor(), ctl::bgr(row->designFontColor));
+        QCOMPARE(l->font().pixelSize(), 49);
+        QVERIFY(l->font().bold());
+        QCOMPARE(l->fontColor(), row->designColour);
         QCOMPARE(l->background(), ctl::colors::white);
         QCOMPARE(l->geometry(), QRect(0, 0, 111, 59));
         QCOMPARE(picture(row->suffix)->geometry(), QRect(0, 61, 111, 95));
@@ -88,15 +151,15 @@ private slots:
     }
 
     void hover_data() {
-        QTest::addColumn<const LetterRow *>("row");
+        QTest::addColumn<const Golden *>("row");
         QTest::addColumn<bool>("overPicture");
-        for (const LetterRow &row : tafel::letters()) {
+        for (const Golden &row : golden) {
             QTest::addRow("%s label", row.suffix) << &row << false;
             QTest::addRow("%s picture", row.suffix) << &row << true;
         }
     }
     void hover() {
-        QFETCH(const LetterRow *, row);
+        QFETCH(const Golden *, row);
         QFETCH(bool, overPicture);
         QWidget *target = overPicture ? static_cast<QWidget *>(picture(row->suffix))
                                       : static_cast<QWidget *>(label(row->suffix));
@@ -105,7 +168,7 @@ private slots:
         QVERIFY(otherPreview(row->side)->isHidden());
         QCOMPARE(board->TextName->text(), QString::fromUtf8(row->keyWord));
         QCOMPARE(board->TextPlus->text(), QString::fromUtf8(row->wordList));
-        QCOMPARE(label(row->suffix)->background(), tafel::groupColor(row->group));
+        QCOMPARE(label(row->suffix)->background(), row->groupColour());
         QCOMPARE(label(row->suffix)->fontColor(), ctl::colors::white);
         const QString large = row->side == Side::Left ? "Image31" : "Image32";
         QCOMPARE(media.loads, QStringList{QString::fromLatin1(row->picture) + " -> " + large});
@@ -113,7 +176,7 @@ private slots:
         input::leave(target);
         QVERIFY(previewOf(row->side)->isHidden());
         QCOMPARE(label(row->suffix)->background(), ctl::colors::white);
-        QCOMPARE(label(row->suffix)->fontColor(), tafel::groupColor(row->group));
+        QCOMPARE(label(row->suffix)->fontColor(), row->groupColour());
         QCOMPARE(board->TextName->text(), QString::fromUtf8(row->keyWord));
         QCOMPARE(board->TextPlus->text(), QString::fromUtf8(row->wordList));
         QVERIFY(media.embedded.isEmpty() && media.files.isEmpty());
@@ -121,7 +184,7 @@ private slots:
 
     void clicks_data() { addRows(); }
     void clicks() {
-        QFETCH(const LetterRow *, row);
+        QFETCH(const Golden *, row);
         input::click(label(row->suffix));
         QCOMPARE(media.embedded, QList<int>{row->sound});
         input::click(picture(row->suffix));
@@ -132,7 +195,7 @@ private slots:
 
     void pressShowsOwnSidesLoudspeaker_data() { addRows(); }
     void pressShowsOwnSidesLoudspeaker() {
-        QFETCH(const LetterRow *, row);
+        QFETCH(const Golden *, row);
         for (QWidget *target : {static_cast<QWidget *>(label(row->suffix)),
                                 static_cast<QWidget *>(picture(row->suffix))}) {
             input::press(target, Qt::RightButton);
@@ -155,14 +218,18 @@ private slots:
         QCOMPARE(count("MouseMove"), 32);
         QCOMPARE(count("MouseLeave"), 32);
         QCOMPARE(count("Click"), 64);
-        for (const char *absent :
-             {"LabelAMouseDown", "LabelCMouseDown", "LabelDMouseDown", "LabelEMouseDown",
-              "LabelAMouseUp", "LabelDMouseUp", "LabelEMouseUp"})
-            QVERIFY2(!names.contains(absent), absent);
-        const LetterRow &c = tafel::letter("C");
-        QCOMPARE(QString(c.labelDown), QString("LabelBMouseDown"));
-        QCOMPARE(QString(c.pictureDown), QString("LabelCCMouseDown"));
-        QCOMPARE(QString(c.labelUp), QString("LabelCMouseUp"));
+        // Exactly the press and release handlers the design binds.
+        QSet<QString> downs, ups;
+        for (const Golden &row : golden) {
+            for (const char *cell : {row.labelDown, row.pictureDown})
+                downs << QStringLiteral("Label%1MouseDown").arg(cell);
+            for (const char *cell : {row.labelUp, row.pictureUp})
+                ups << QStringLiteral("Label%1MouseUp").arg(cell);
+        }
+        for (const QString &name : names) {
+            if (name.endsWith("MouseDown")) QVERIFY2(downs.contains(name), qPrintable(name));
+            if (name.endsWith("MouseUp")) QVERIFY2(ups.contains(name), qPrintable(name));
+        }
     }
 
     void sameSideMove_data() {
@@ -183,9 +250,9 @@ private slots:
         input::move(label("B"));
         QVERIFY(board->Panel7->isVisible());
         QCOMPARE(shownPath(board->Image32), QString("IMAGE\\BALIQ.JPG"));
-        QCOMPARE(label("B")->background(), tafel::groupColor(tafel::Group::Consonant));
+        QCOMPARE(label("B")->background(), consonantColour);
         QCOMPARE(label("A")->background(), ctl::colors::white);
-        QCOMPARE(label("A")->fontColor(), tafel::groupColor(tafel::Group::Vowel));
+        QCOMPARE(label("A")->fontColor(), vowelColour);
     }
 
     void leavingCcUncoversD() {
@@ -242,8 +309,8 @@ private slots:
         QFETCH(QString, suffix);
         QFETCH(bool, startsRed);
         ctl::Label *l = control<ctl::Label>(board, "Label" + suffix);
-        const QColor vowel = tafel::groupColor(tafel::Group::Vowel);
-        QCOMPARE(l->fontColor(), startsRed ? ctl::colors::red : vowel);
+        const QColor vowel = vowelColour;
+        QCOMPARE(l->fontColor(), startsRed ? pureRed : vowel);
         input::move(l);
         input::leave(l);
         QCOMPARE(l->fontColor(), vowel);
@@ -260,7 +327,7 @@ private slots:
         QCOMPARE(board->TextPlus->text(), QString("qaz - qız - quş - qaş - qonaq - qar"));
         QCOMPARE(shownPath(board->Image31), QString("IMAGE\\QURD.JPG"));
         QVERIFY(board->Panel6->isVisible());
-        QCOMPARE(label("EE")->fontColor(), tafel::groupColor(tafel::Group::Vowel));
+        QCOMPARE(label("EE")->fontColor(), vowelColour);
     }
 
     void keyWordKeepsItsSpaces() {
@@ -286,7 +353,7 @@ private slots:
         QCOMPARE(label("N")->fontColor(), ctl::colors::white);
         media.missing.clear();
         input::move(label("P"));
-        QCOMPARE(label("N")->fontColor(), tafel::groupColor(tafel::Group::Consonant));
+        QCOMPARE(label("N")->fontColor(), consonantColour);
         QCOMPARE(label("N")->background(), ctl::colors::white);
         QVERIFY(board->Panel7->isVisible());
     }

@@ -55,6 +55,9 @@ TForm_Tafel::TForm_Tafel()
                     QStringLiteral("PanelTAFEL"), QSize(899, 741), ctl::colors::blue,
                     FrameDesign::Icon::Application})
     , PanelTAFEL(mainPanel()) {
+    QString allCaptions;
+    for (const LetterRow &row : tafel::letters())
+        allCaptions += QString::fromUtf8(row.caption);
     for (const LetterRow &row : tafel::letters()) {
         const QString suffix = QString::fromLatin1(row.suffix);
         Cell cell{&row, nullptr, nullptr, nullptr};
@@ -64,6 +67,7 @@ TForm_Tafel::TForm_Tafel()
                                     QString::fromUtf8(row.caption));
         cell.label->setAlignment(Qt::AlignCenter);
         cell.label->setFont(ctl::designFont(QStringLiteral("Tahoma"), 49, true));
+        cell.label->centreInkOf(allCaptions);
         cell.label->setFontColor(ctl::bgr(row.designFontColor));
         cell.label->setBackground(ctl::colors::white);
         cell.label->setCursor(Qt::PointingHandCursor);

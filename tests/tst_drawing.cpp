@@ -7,6 +7,9 @@
 #include "controls/Shape.h"
 #include "controls/SpeedButton.h"
 
+#include "controls/Application.h"
+
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -16,6 +19,28 @@ QImage drawn(QWidget *widget) {
 }
 
 // The leftmost column with a pixel unlike the top-left one.
+// Text as QPainter draws it in one go, black on white.
+QImage written(const QFont &font, const QString &text) {
+    QImage image(200, 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(QPointF(10, 60), text);
+    return image;
+}
+
+// The same letters drawn one by one, each at the advance of those before.
+QImage writtenLetterByLetter(const QFont &font, const QString &text) {
+    QImage image(200, 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        painter.drawText(QPointF(10 + metrics.horizontalAdvance(text.left(i)), 60), text.mid(i, 1));
+    return image;
+}
+
 int firstInkColumn(const QImage &image) {
     const QRgb ground = image.pixel(0, 0);
     for (int x = 0; x < image.width(); ++x)
@@ -121,6 +146,24 @@ private slots:
         QVERIFY(label->width() > 40 && label->height() > 20);
         QCOMPARE(label->pos(), QPoint(10, 10));
         QCOMPARE(drawn(&ground).pixelColor(11, 11), QColor(Qt::green));
+    }
+
+    // "fi" keeps the dot of its i: no ligature merges letters, so "fincan" never
+    // reads as "fındıq". The font itself does join them, or the test proves nothing.
+    void noLigatures_data() {
+        QTest::addColumn<QFont>("font");
+        QTest::newRow("strip") << ctl::designFont("Tahoma", 37);
+        QTest::newRow("letter, bold") << ctl::designFont("Tahoma", 49, true);
+        QTest::newRow("caption") << ctl::designFont("Arial", 24);
+    }
+    void noLigatures() {
+        QFETCH(QFont, font);
+        for (const QString &text : {QString("fi"), QString("fl"), QString("ffi")})
+            QCOMPARE(written(font, text), writtenLetterByLetter(font, text));
+        QFont shaped = font;
+        shaped.setStyleStrategy(QFont::PreferDefault);
+        QVERIFY2(written(shaped, "fi") != writtenLetterByLetter(shaped, "fi"),
+                 "the font draws fi without a ligature anyway");
     }
 
     void captionFromTheLeftEdge() {

@@ -150,6 +150,19 @@ private slots:
         QVERIFY(!previewOf(row->side)->geometry().intersects(cell));
     }
 
+    // The marks of İ, Ğ, Ö, Ü and the tails of ç, ş, y are drawn whole: no ink
+    // touches the label's top or bottom row.
+    void lettersDrawnWhole_data() { addRows(); }
+    void lettersDrawnWhole() {
+        QFETCH(const Golden *, row);
+        const QImage drawn = label(row->suffix)->grab().toImage();
+        const QRgb ground = drawn.pixel(0, drawn.height() / 2);
+        for (int y : {0, drawn.height() - 1})
+            for (int x = 0; x < drawn.width(); ++x)
+                QVERIFY2(drawn.pixel(x, y) == ground,
+                         qPrintable(QString("ink at %1,%2").arg(x).arg(y)));
+    }
+
     void hover_data() {
         QTest::addColumn<const Golden *>("row");
         QTest::addColumn<bool>("overPicture");

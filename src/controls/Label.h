@@ -21,6 +21,11 @@ public:
     void setTransparent();
     // Shrinks or grows the label to its caption, keeping its top left corner.
     void sizeToText();
+    // Centres a caption by the ink of the given letters (their marks and tails)
+    // rather than by the font's line: a stand-in font's line may put the dot of
+    // İ or the breve of Ğ above the label's top. Labels given the same letters
+    // share one baseline. For a label of fixed size and font.
+    void centreInkOf(const QString &letters);
 
     MouseEvents mouse{this, ClickOrder::ClickThenUp};
 

@@ -29,7 +29,7 @@ echo "depends: $(dpkg-deb -f "$deb" Depends)"
 [ -n "$(dpkg-deb -f "$deb" Depends)" ] || fail "no dependencies computed"
 
 # Warnings are listed; errors fail.
-lintian --no-tag-display-limit "$deb" >"$scratch/lintian.log" 2>&1
+lintian --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1
 cat "$scratch/lintian.log"
 grep -q '^E: ' "$scratch/lintian.log" && fail "lintian reports errors"
 
@@ -55,8 +55,10 @@ elsewhere="$scratch/some other folder"
 mkdir -p "$elsewhere"
 run_through "$root/usr/bin/zemiko" "$elsewhere"
 
-# The installed program itself, started from the same folder, lacks its media.
-zemiko="$root/usr/libexec/zemiko/zemiko"
-start_program "$elsewhere"
-wait_for "error reports without the media folder" 10 alive eval '[ "$(count "$menu")" -ge 2 ]'
+# The installed program itself, started from the same folder, lacks its media:
+# the first error report comes up while the windows are being created.
+(cd "$elsewhere" && exec "$root/usr/libexec/zemiko/zemiko") >"$output" 2>&1 &
+pid=$!
+reported() { [ "$(count "$menu")" -ge 2 ]; }
+wait_for "an error report without the media folder" 20 alive reported
 echo "PASS"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package: built with cpack, checked by lintian and the desktop and
 # AppStream validators, unpacked into a scratch root whose path has spaces, and
-# started through its installed `zemiko` command from an unrelated folder, where
-# it must find its pictures. Started there without the command, the program must
-# not find them: that shows the check can fail.
+# started through its installed `zemiko` command (found on PATH, as the desktop
+# entry starts it) from an unrelated folder, where it must find its pictures.
+# Started there without the command, the program must not find them: that shows
+# the check can fail.
 # Arguments: the program, the repository root. Needs DISPLAY, xdotool, wmctrl,
 # dpkg-deb, lintian, desktop-file-validate, appstreamcli.
 set -uo pipefail
@@ -45,6 +46,7 @@ for size in 16 32 48 64 128 256; do
     [ "$(identify -format %wx%h "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png")" = \
         "${size}x$size" ] || fail "no ${size}x$size icon"
 done
+same_media "$root/usr/share/zemiko"
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop entry invalid"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "metainfo invalid"
@@ -53,7 +55,8 @@ grep -qx 'Exec=zemiko' "$root/usr/share/applications/$id.desktop" ||
 
 elsewhere="$scratch/some other folder"
 mkdir -p "$elsewhere"
-run_through "$root/usr/bin/zemiko" "$elsewhere"
+# As the desktop entry does: the command `zemiko`, found on PATH.
+PATH="$root/usr/bin:$PATH" run_through zemiko "$elsewhere"
 
 # The installed program itself, started from the same folder, lacks its media:
 # the first error report comes up while the windows are being created.

@@ -24,6 +24,7 @@ gathered="$(ls -d "$build"/zemiko-*-portable)"
 for wanted in zemiko program/zemiko IMAGE WAVE LICENSES; do
     [ -e "$gathered/$wanted" ] || fail "not in the portable folder: $wanted"
 done
+same_media "$gathered"
 echo "portable folder: $(du -sh "$gathered" | cut -f1)"
 
 stick="$scratch/USB stick"

@@ -21,6 +21,13 @@ need() {
     done
 }
 
+# Fails unless a folder holds every picture and recording of the media folder.
+media_files() { (cd "$1" && find IMAGE WAVE -type f | sort); }
+same_media() {
+    diff <(media_files "$repo/media") <(media_files "$1") >&2 ||
+        fail "$1 does not hold the media folders as they are in the repository"
+}
+
 # No window but the two start windows: a picture or sound that cannot be read
 # brings up an error report, which carries the main menu's caption.
 no_error_report() {

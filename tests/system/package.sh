@@ -52,6 +52,8 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "metainfo invalid"
 grep -qx 'Exec=zemiko' "$root/usr/share/applications/$id.desktop" ||
     fail "the desktop entry does not start the zemiko command"
+grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" ||
+    fail "the desktop entry does not name the installed icon"
 
 elsewhere="$scratch/some other folder"
 mkdir -p "$elsewhere"

@@ -1,6 +1,7 @@
 # Shared by the tests of the installed and the portable program: where the
 # build is, and one run through a start script that must find the media.
-# Sourced after lib/session.bash.
+# Sourced after lib/session.bash, or after a `fail` of its own where only the
+# build folder is wanted.
 
 # The build folder: the one above the program that holds CMakeCache.txt.
 build_folder() {

@@ -9,6 +9,7 @@ packages=(
     xvfb xauth x11-utils xdotool openbox imagemagick
     wmctrl
     pulseaudio pulseaudio-utils sox
+    dpkg-dev file lintian desktop-file-utils appstream binutils-mingw-w64-x86-64
 )
 
 missing=()

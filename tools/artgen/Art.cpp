@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QProcess>
+#include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <map>
@@ -101,6 +102,21 @@ void saveJpeg(const QImage &image, const QString &path, int quality, bool progre
 
 void saveBmp(const QImage &image, const QString &path) {
     write(image.convertToFormat(QImage::Format_RGB888), path, "bmp", -1, false);
+}
+
+void saveIco(const QImage &image, const QString &path) {
+    write(image.convertToFormat(QImage::Format_ARGB32), path, "ico", -1, false);
+}
+
+void saveSvg(int size, void (*paint)(QPainter &, const QRectF &), const QString &path) {
+    QSvgGenerator svg;
+    svg.setFileName(target(path));
+    svg.setSize(QSize(size, size));
+    svg.setViewBox(QRect(0, 0, size, size));
+    svg.setTitle(QFileInfo(path).completeBaseName());
+    svg.setDescription(QStringLiteral("Drawn by the picture generator"));
+    QPainter painter(&svg);
+    paint(painter, QRectF(0, 0, size, size));
 }
 
 void saveGif(const QImage &image, const QString &path) {

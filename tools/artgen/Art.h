@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QString>
 
+class QPainter;
+class QRectF;
+
 // Shared plumbing of the picture generator: where pictures go, how each format
 // is written reproducibly, and where emoji artwork comes from.
 namespace art {
@@ -20,6 +23,9 @@ void savePng(const QImage &image, const QString &path);
 void saveJpeg(const QImage &image, const QString &path, int quality = 90, bool progressive = false);
 void saveGif(const QImage &image, const QString &path); // through ImageMagick
 void saveBmp(const QImage &image, const QString &path); // 24-bit
+void saveIco(const QImage &image, const QString &path); // one image, 32-bit with alpha
+// A scalable picture: whatever paint() draws on a size x size square, as SVG paths.
+void saveSvg(int size, void (*paint)(QPainter &, const QRectF &), const QString &path);
 
 // A Noto emoji from the SVG set (@iconify-json/noto), by its icon name
 // ("bear", "fish"), rendered into a square of the given size.

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The Debian package: built with cpack, checked by lintian and the desktop and
+# AppStream validators, unpacked into a scratch root whose path has spaces, and
+# started through its installed `zemiko` command (found on PATH, as the desktop
+# entry starts it) from an unrelated folder, where it must find its pictures.
+# Started there without the command, the program must not find them: that shows
+# the check can fail.
+# Arguments: the program, the repository root. Needs DISPLAY, xdotool, wmctrl,
+# dpkg-deb, lintian, desktop-file-validate, appstreamcli.
+set -uo pipefail
+zemiko="$(realpath "$1")"
+repo="$2"
+source "$(dirname "$0")/lib/session.bash"
+source "$(dirname "$0")/lib/installed.bash"
+need cpack dpkg-deb lintian desktop-file-validate appstreamcli
+
+build="$(build_folder "$zemiko")"
+scratch="$(mktemp -d /tmp/zemiko-package.XXXXXX)"
+cleanup() {
+    finish
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+(cd "$build" && cpack -G DEB -B "$scratch/out") >"$scratch/cpack.log" 2>&1 ||
+    fail "cpack: $(cat "$scratch/cpack.log")"
+deb="$(ls "$scratch"/out/zemiko_*.deb)"
+echo "package: $(basename "$deb"), $(du -h "$deb" | cut -f1)"
+echo "depends: $(dpkg-deb -f "$deb" Depends)"
+[ -n "$(dpkg-deb -f "$deb" Depends)" ] || fail "no dependencies computed"
+
+# Warnings are listed; errors fail.
+lintian --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1
+cat "$scratch/lintian.log"
+grep -q '^E: ' "$scratch/lintian.log" && fail "lintian reports errors"
+
+root="$scratch/installed root"
+dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
+id="$(basename "$(ls "$root"/usr/share/applications/*.desktop)" .desktop)"
+for wanted in usr/bin/zemiko usr/share/zemiko/IMAGE usr/share/zemiko/WAVE \
+    "usr/share/metainfo/$id.metainfo.xml" usr/share/doc/zemiko/copyright \
+    "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
+    [ -e "$root/$wanted" ] || fail "not in the package: $wanted"
+done
+for size in 16 32 48 64 128 256; do
+    [ "$(identify -format %wx%h "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png")" = \
+        "${size}x$size" ] || fail "no ${size}x$size icon"
+done
+same_media "$root/usr/share/zemiko"
+desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop entry invalid"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "metainfo invalid"
+grep -qx 'Exec=zemiko' "$root/usr/share/applications/$id.desktop" ||
+    fail "the desktop entry does not start the zemiko command"
+grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" ||
+    fail "the desktop entry does not name the installed icon"
+
+elsewhere="$scratch/some other folder"
+mkdir -p "$elsewhere"
+# As the desktop entry does: the command `zemiko`, found on PATH.
+PATH="$root/usr/bin:$PATH" run_through zemiko "$elsewhere"
+
+# The installed program itself, started from the same folder, lacks its media:
+# the first error report comes up while the windows are being created.
+(cd "$elsewhere" && exec "$root/usr/libexec/zemiko/zemiko") >"$output" 2>&1 &
+pid=$!
+reported() { [ "$(count "$menu")" -ge 2 ]; }
+wait_for "an error report without the media folder" 20 alive reported
+echo "PASS"

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The portable folder: gathered by the `portable` target, moved to a path with
+# spaces (a USB stick), and started through its start script, reached by a link
+# from another folder, from an unrelated folder; it must find its pictures.
+# Arguments: the program, the repository root. Needs DISPLAY, xdotool, wmctrl.
+set -uo pipefail
+zemiko="$(realpath "$1")"
+repo="$2"
+source "$(dirname "$0")/lib/session.bash"
+source "$(dirname "$0")/lib/installed.bash"
+need cmake
+
+build="$(build_folder "$zemiko")"
+scratch="$(mktemp -d /tmp/zemiko-portable.XXXXXX)"
+cleanup() {
+    finish
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+cmake --build "$build" --target portable >"$scratch/build.log" 2>&1 ||
+    fail "the portable target: $(cat "$scratch/build.log")"
+gathered="$(ls -d "$build"/zemiko-*-portable)"
+for wanted in zemiko program/zemiko IMAGE WAVE LICENSES; do
+    [ -e "$gathered/$wanted" ] || fail "not in the portable folder: $wanted"
+done
+same_media "$gathered"
+echo "portable folder: $(du -sh "$gathered" | cut -f1)"
+
+stick="$scratch/USB stick"
+mkdir -p "$stick" "$scratch/links" "$scratch/some other folder"
+cp -a "$gathered" "$stick/Zemiko"
+ln -s "$stick/Zemiko/zemiko" "$scratch/links/zemiko"
+run_through "$scratch/links/zemiko" "$scratch/some other folder"
+echo "PASS"

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The Windows resource script, compiled with the MinGW resource compiler and
+# read back: every entry of the version record, the icon and the manifest.
+# Qt for Windows cannot be built here, so this is what proves the script.
+# Arguments: the program, the repository root. Needs x86_64-w64-mingw32-windres.
+set -uo pipefail
+zemiko="$(realpath "$1")"
+repo="$2"
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+windres=x86_64-w64-mingw32-windres
+command -v "$windres" >/dev/null || fail "$windres is missing (scripts/setup.sh installs it)"
+command -v cpp >/dev/null || fail "cpp is missing"
+source "$(dirname "$0")/lib/installed.bash"
+build="$(build_folder "$zemiko")"
+maker="$(sed -n 's/^ZEMIKO_MAKER:STRING=//p' "$build/CMakeCache.txt")"
+
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+# The C preprocessor of the build machine stands in for MinGW's.
+"$windres" --preprocessor=cpp -i "$build/packaging/zemiko.rc" -o "$scratch/zemiko.res" -O res ||
+    fail "the resource script does not compile"
+"$windres" -i "$scratch/zemiko.res" -O rc >"$scratch/back.rc" || fail "cannot read the resources back"
+# windres writes wide characters as \xHHHH or octal escapes: back to UTF-8.
+perl -CS -pe 's/\\x([0-9a-fA-F]{4})/chr hex $1/ge; s/\\([0-7]{3})/chr oct $1/ge; s/L"/"/g' \
+    "$scratch/back.rc" >"$scratch/text.rc"
+
+expected=(
+    'FILEVERSION 2, 2, 1, 0'
+    'PRODUCTVERSION 2, 2, 1, 0'
+    'FILEOS 0x4'
+    'FILETYPE 0x1'
+    'BLOCK "040904E4"'
+    "VALUE \"CompanyName\", \"$maker\""
+    'VALUE "FileDescription", "ZEMIKO uşaqlar üçün Azərbaycan əlifbası"'
+    'VALUE "FileVersion", "2.2.1.0"'
+    'VALUE "InternalName", "Zemiko"'
+    'VALUE "OriginalFilename", "Zemiko.exe"'
+    'VALUE "ProductName", "Zemiko"'
+    'VALUE "ProductVersion", "2.2.1.0"'
+    'VALUE "Comments", "Zemiko, Azerbaijani alphabet for children"'
+    'VALUE "Translation", 0x409, 1252'
+    # The icon group: one 48 x 48 image, 32 bits a pixel.
+    '"\060\060\000\000", 1, 32,'
+    # The manifest, resource type 24.
+    '1 24 /* RT_MANIFEST */'
+    'name=""Microsoft.Windows.Common-Controls"" version=""6.0.0.0""'
+    '<dpiAware xmlns=""http://schemas.microsoft.com/SMI/2005/WindowsSettings"">True/PM</dpiAware>'
+    '<requestedExecutionLevel level=""asInvoker"" uiAccess=""false""/>'
+    '<supportedOS Id=""{e2011457-1546-43c5-a5fe-008deee3d3f0}""/>' # Vista
+    '<supportedOS Id=""{35138b9a-5d96-4fbd-8e2d-a2440225f93a}""/>' # 7
+    '<supportedOS Id=""{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}""/>' # 8
+    '<supportedOS Id=""{1f676c76-80e1-4239-95bb-83d0f6d0da78}""/>' # 8.1
+    '<supportedOS Id=""{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}""/>' # 10
+)
+missing=0
+for line in "${expected[@]}"; do
+    if ! grep -qF -- "$line" "$scratch/text.rc" && ! grep -qF -- "$line" "$scratch/back.rc"; then
+        echo "not in the compiled resources: $line" >&2
+        missing=1
+    fi
+done
+[ "$(grep -c '^ *VALUE "' "$scratch/text.rc")" -eq 9 ] || fail "not exactly nine version entries"
+if [ "$missing" -ne 0 ]; then
+    sed -n "/VERSIONINFO/,/^END/p" "$scratch/text.rc" >&2
+    fail "the resources differ from what they must say"
+fi
+echo "PASS"

@@ -51,7 +51,7 @@ QString moduleCaption(const QString &title, int spacesAfterTitle) {
 }
 
 ModuleWindow::ModuleWindow(const FrameDesign &design)
-    : ctl::Form(design.name, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : ctl::Form(design.name, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                  Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                                  Qt::WindowCloseButtonHint) {
     setWindowTitle(moduleCaption(design.title, design.spacesAfterTitle));

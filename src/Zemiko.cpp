@@ -21,9 +21,10 @@ template <class Window>
 void createWindow(std::vector<std::unique_ptr<QWidget>> &created, Window *&instance, bool visible) {
     instance = new Window;
     created.emplace_back(instance);
-    // Only the main menu ends the program when it closes; the others are its own.
+    // Only the main menu ends the program when it closes, and only it has a
+    // task-bar entry.
     instance->setAttribute(Qt::WA_QuitOnClose, created.size() == 1);
-    if (created.size() > 1) instance->setOwner(created.front().get());
+    instance->setOffTaskBar(created.size() > 1);
     instance->create(visible);
 }
 

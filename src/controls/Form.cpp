@@ -1,13 +1,13 @@
 #include "controls/Form.h"
 
 #include "controls/Errors.h"
+#include "controls/WindowManager.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
-#include <QWindow>
 #include <utility>
 
 namespace ctl {
@@ -72,9 +72,9 @@ void Form::moveEvent(QMoveEvent *event) {
 
 void Form::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    // Set before the window is mapped, so the window manager sees it at once.
-    if (owner && owner->windowHandle() && windowHandle())
-        windowHandle()->setTransientParent(owner->windowHandle());
+    // Before the window is mapped, so the window manager sees it at once; a
+    // window manager drops the state when the window is hidden.
+    if (offTaskBar) keepOffTaskBar(this);
 }
 
 void Form::closeEvent(QCloseEvent *event) {

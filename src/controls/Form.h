@@ -25,9 +25,9 @@ public:
     int outerWidth() const;
     // Creates the window: runs FormCreate, then shows it if its design is visible.
     void create(bool visible);
-    // Makes this window belong to another: no task-bar entry of its own, and
-    // it goes and comes back with its owner.
-    void setOwner(QWidget *window) { owner = window; }
+    // Keeps the window out of the task bar: the program has one entry there,
+    // its main window's. It still has its own title bar.
+    void setOffTaskBar(bool off) { offTaskBar = off; }
 
 protected:
     virtual void FormCreate() {}
@@ -46,7 +46,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *owner = nullptr;
+    bool offTaskBar = false;
     bool keyPreview = false;
     bool recentreWhenFramed = false;
 };

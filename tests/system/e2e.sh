@@ -49,6 +49,24 @@ wait_for "main menu 664x122 at top 40, centred" 5 placed "$menu_id" 664 122 40
 wait_for "board 900x741 at top 194, centred" 5 placed "$board_id" 900 741 194
 echo "main menu: $(geometry "$menu_id"); board: $(geometry "$board_id") (w h left top outer)"
 
+# One task-bar entry, the main menu's.
+xprop -id "$board_id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+    fail "the board has a task-bar entry: $(xprop -id "$board_id" _NET_WM_STATE)"
+xprop -id "$menu_id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR &&
+    fail "the main menu has no task-bar entry"
+# A window of fixed size offers no maximise (openbox still offers minimise).
+xprop -id "$menu_id" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE &&
+    fail "the main menu can be maximised: $(xprop -id "$menu_id" _NET_WM_ALLOWED_ACTIONS)"
+
+# A minimised module window comes back, in front, by its button.
+iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
+normal() { xprop -id "$1" WM_STATE | grep -q 'window state: Normal'; }
+xdotool windowminimize "$board_id"
+wait_for "board minimised" 10 alive iconic "$board_id"
+xdotool mousemove --window "$menu_id" $((menu_button[board] + 50)) 62 click 1
+wait_for "minimised board back by its button" 10 alive normal "$board_id"
+wait_for "board shown again" 10 alive shown "$board"
+
 # The handwriting button, second from the left: panel at 4,4, button at 116,8, 100x100.
 xdotool mousemove --window "$menu_id" 170 62 click 1
 wait_for "handwriting window shown" 10 alive shown "$handwriting"
@@ -56,11 +74,19 @@ wait_for "board hidden" 10 alive hidden "$board"
 shown "$menu" || fail "main menu gone after a module button"
 
 hand_id="$(visible "$handwriting")"
+xprop -id "$hand_id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+    fail "the handwriting window has a task-bar entry: $(xprop -id "$hand_id" _NET_WM_STATE)"
 xdotool windowactivate --sync "$hand_id"
 xdotool key --clearmodifiers Escape
 wait_for "handwriting hidden by Esc" 10 alive hidden "$handwriting"
 running || fail "the program ended on Esc in a module window"
 shown "$menu" || fail "main menu gone after Esc in a module window"
+
+# Shown again, a window is still off the task bar.
+xdotool mousemove --window "$menu_id" $((menu_button[handwriting] + 50)) 62 click 1
+wait_for "handwriting window shown again" 10 alive shown "$handwriting"
+xprop -id "$(visible "$handwriting")" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+    fail "the handwriting window shown again has a task-bar entry"
 
 # The title-bar close, as the window manager delivers it.
 end_program

@@ -1,12 +1,13 @@
 // The pictures that controls lie over: the clock faces under their frames, the
-// bird cells of the counting chart under the cover columns, and the fixed
-// sizes the windows are laid out for.
+// bird cells of the counting chart under the cover columns, the letters on the
+// handwriting tiles, and the fixed sizes the windows are laid out for.
 #include "controls/Image.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QTest>
 #include <QtMath>
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +27,49 @@ int distance(QRgb a, QRgb b) {
 
 bool isDark(QRgb c) {
     return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 100;
+}
+
+// Where the letters lie on a handwriting tile, measured in its pixels.
+struct TileLetters {
+    QRect paper;      // the light-yellow square inside the frame
+    QRect ink;        // every letter pixel, marks and tails included
+    int capLine = 0;  // top row of the capital's body, its marks left out
+    int baseline = 0; // bottom row of the ink
+};
+
+TileLetters measureTile(const QImage &tile) {
+    TileLetters m;
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x)
+            if (distance(tile.pixel(x, y), qRgb(255, 255, 155)) < 40) m.paper |= QRect(x, y, 1, 1);
+    // Red and dark blue ink both lack the paper's green; half covered counts.
+    const auto inked = [&](int x, int y) { return qGreen(tile.pixel(x, y)) < 128; };
+    for (int y = m.paper.top(); y <= m.paper.bottom(); ++y)
+        for (int x = m.paper.left(); x <= m.paper.right(); ++x)
+            if (inked(x, y)) m.ink |= QRect(x, y, 1, 1);
+    m.baseline = m.ink.bottom();
+    // The capital is the ink left of the first clear column; its body is the
+    // longest run of inked rows there, as dots and breves stand apart.
+    int right = m.ink.left();
+    const auto columnInked = [&](int x) {
+        for (int y = m.ink.top(); y <= m.ink.bottom(); ++y)
+            if (inked(x, y)) return true;
+        return false;
+    };
+    while (right < m.ink.right() && columnInked(right + 1))
+        ++right;
+    int run = 0, longest = 0;
+    for (int y = m.ink.top(); y <= m.ink.bottom(); ++y) {
+        bool row = false;
+        for (int x = m.ink.left(); x <= right; ++x)
+            row = row || inked(x, y);
+        run = row ? run + 1 : 0;
+        if (run > longest) {
+            longest = run;
+            m.capLine = y - run + 1;
+        }
+    }
+    return m;
 }
 
 // Panel Left of each cover column; the chart lies at (117, 4), the covers at Top 16.
@@ -72,6 +116,56 @@ private slots:
         QFETCH(QSize, size);
         QImageReader reader(path);
         QCOMPARE(reader.size(), size);
+    }
+
+    // Every letter tile in the image lists' order; the pairs with a tail below
+    // the baseline (from their small letter) are marked.
+    void letterTilesShareOneSize_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("tail");
+        const QString vowels[] = {"A a", "O o", "U u", "I ı", "E e", "Ə ə", "İ i", "Ö ö", "Ü ü"};
+        const QString consonants[] = {"B b", "C c", "Ç ç", "D d", "F f", "G g", "Ğ ğ", "H h",
+                                      "J j", "K k", "L l", "M m", "N n", "P p", "Q q", "R r",
+                                      "S s", "Ş ş", "T t", "V v", "X x", "Y y", "Z z"};
+        const QString tails = "çgğjpqşy";
+        const auto row = [&](const QString &pair, int list, int index) {
+            QTest::newRow(qPrintable(pair))
+                << QString(":/art/elyazma/list%1_%2.png").arg(list).arg(index)
+                << tails.contains(pair.back());
+        };
+        for (int i = 0; i < 9; ++i)
+            row(vowels[i], 1, i);
+        for (int i = 0; i < 23; ++i)
+            row(consonants[i], 2, i);
+    }
+    void letterTilesShareOneSize() {
+        QFETCH(QString, path);
+        QFETCH(bool, tail);
+        // H h stands flat on the baseline and flat under the cap line.
+        const TileLetters h = measureTile(load(":/art/elyazma/list2_7.png"));
+        QVERIFY2(h.baseline - h.capLine + 1 >= 24, "letters too small to read from a keypad");
+        const TileLetters m = measureTile(load(path));
+        const auto report = [&] {
+            return QString("paper %1,%2 to %3,%4, ink %5,%6 to %7,%8, cap line %9")
+                .arg(m.paper.left())
+                .arg(m.paper.top())
+                .arg(m.paper.right())
+                .arg(m.paper.bottom())
+                .arg(m.ink.left())
+                .arg(m.ink.top())
+                .arg(m.ink.right())
+                .arg(m.ink.bottom())
+                .arg(m.capLine);
+        };
+        // One size and one line of type: round letters overshoot by a pixel.
+        QVERIFY2(qAbs(m.capLine - h.capLine) <= 1, qPrintable(report()));
+        if (!tail) QVERIFY2(qAbs(m.baseline - h.baseline) <= 1, qPrintable(report()));
+        // Clear of the frame on every side, and centred across.
+        const int left = m.ink.left() - m.paper.left(), right = m.paper.right() - m.ink.right();
+        QVERIFY2(std::min({left, right, m.ink.top() - m.paper.top(),
+                           m.paper.bottom() - m.ink.bottom()}) >= 4,
+                 qPrintable(report()));
+        QVERIFY2(qAbs(left - right) <= 1, qPrintable(report()));
     }
 
     void arithmeticChartIsProgressive() {

@@ -3,8 +3,11 @@
 #include "Art.h"
 #include "Style.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -22,25 +25,60 @@ QRectF bevelled(QPainter &p, const QRectF &outer, const QColor &frame, const QCo
     return art::style::framed(p, outer, {frame, 8, 11, 0, true}, inside);
 }
 
-QImage letterTile(const QString &letters, const QColor &ink, const QColor &frame) {
+// The paper square inside every tile's frame.
+const QRectF tileOuter(0.5, 0.5, 95, 95);
+const QRectF paperSquare = tileOuter.adjusted(8, 8, -8, -8);
+// Free paper kept between the letters and the frame, in pixels.
+const qreal margin = 6;
+
+// The letters' type, at a size that keeps outlines exact; tiles scale it.
+QFont typeFace() {
+    return art::font("DejaVu Sans", 100, true);
+}
+
+QPainterPath outline(const QString &letters) {
+    QPainterPath path;
+    path.addText(0, 0, typeFace(), letters);
+    return path;
+}
+
+// One type size and one baseline for all letter tiles, so that the keypads
+// read as one line of type: the largest size at which every pair, marks above
+// and tails below included, keeps the margin to the frame. The cap height is a
+// whole number of pixels and the baseline lies on a pixel edge, so that flat
+// tops and feet stay crisp.
+struct Type {
+    qreal scale;
+    qreal baseline;
+};
+
+Type typeFor(const QStringList &pairs) {
+    qreal width = 0, above = 0, below = 0;
+    for (const QString &pair : pairs) {
+        const QRectF box = outline(pair).boundingRect();
+        width = std::max(width, box.width());
+        above = std::max(above, -box.top());
+        below = std::max(below, box.bottom());
+    }
+    const QRectF room = paperSquare.adjusted(margin, margin, -margin, -margin);
+    const qreal fitting = std::min(room.width() / width, room.height() / (above + below));
+    const qreal capHeight = QFontMetricsF(typeFace()).capHeight();
+    const qreal scale = std::floor(fitting * capHeight) / capHeight;
+    return {scale, std::round(room.center().y() + (above - below) * scale / 2)};
+}
+
+QImage letterTile(const QString &letters, const Type &type, const QColor &ink,
+                  const QColor &frame) {
     QImage image = art::style::blank(96, 96);
     QPainter p(&image);
     art::style::prepare(p);
-    const QRectF inner = bevelled(p, QRectF(0.5, 0.5, 95, 95), frame, paper);
-    // Letters as outlines, scaled to fill the square whatever their width.
-    const QFont f = art::font("DejaVu Sans", 100, true);
-    QPainterPath text;
-    text.addText(0, 0, f, letters);
-    const QRectF box = text.boundingRect();
-    const qreal capHeight = QFontMetricsF(f).capHeight();
-    // Same size and baseline on every tile, so that the keypad reads as one
-    // line of type; only pairs too wide for the square are made smaller.
-    qreal scale = 40.0 / capHeight;
-    scale = std::min(scale, (inner.width() - 8) / box.width());
+    bevelled(p, tileOuter, frame, paper);
+    const QPainterPath text = outline(letters);
+    // Centred across by its ink.
     QTransform t;
-    t.translate(inner.center().x(), inner.center().y() + 17);
-    t.scale(scale, scale);
-    t.translate(-box.center().x(), 0);
+    t.translate(paperSquare.center().x(), type.baseline);
+    t.scale(type.scale, type.scale);
+    t.translate(-text.boundingRect().center().x(), 0);
     p.fillPath(t.map(text), ink);
     return image;
 }
@@ -49,7 +87,7 @@ QImage wordTile(const QString &word, const QColor &ink) {
     QImage image = art::style::blank(96, 96);
     QPainter p(&image);
     art::style::prepare(p);
-    const QRectF inner = bevelled(p, QRectF(0.5, 0.5, 95, 95), wordFrame, paper);
+    const QRectF inner = bevelled(p, tileOuter, wordFrame, paper);
     p.setFont(art::font("DejaVu Sans", 15, true));
     p.setPen(ink);
     p.drawText(inner, Qt::AlignCenter, word);
@@ -91,46 +129,24 @@ QImage grammarTile() {
 void renderTiles() {
     // Vowels in the order of the vowel image list; the first four have the
     // dark frame, the back vowels' partners the bright one.
-    const QStringList vowels = {"Aa",
-                                "Oo",
-                                "Uu",
-                                QStringLiteral("Iı"),
-                                "Ee",
-                                QStringLiteral("Əə"),
-                                QStringLiteral("İi"),
-                                QStringLiteral("Öö"),
-                                QStringLiteral("Üü")};
+    // clang-format off
+    const QStringList vowels = {"Aa", "Oo", "Uu", QStringLiteral("Iı"), "Ee", QStringLiteral("Əə"),
+                                QStringLiteral("İi"), QStringLiteral("Öö"), QStringLiteral("Üü")};
+    // Consonants in Latin order, X after V, as the consonant image list keeps them.
+    const QStringList consonants = {"Bb", "Cc", QStringLiteral("Çç"), "Dd", "Ff", "Gg",
+                                    QStringLiteral("Ğğ"), "Hh", "Jj", "Kk", "Ll", "Mm", "Nn", "Pp",
+                                    "Qq", "Rr", "Ss", QStringLiteral("Şş"), "Tt", "Vv", "Xx", "Yy",
+                                    "Zz"};
+    // clang-format on
+    const Type type = typeFor(vowels + consonants);
     for (int i = 0; i < vowels.size(); ++i)
-        art::savePng(letterTile(vowels[i], vowelInk, i < 4 ? darkVowelFrame : brightVowelFrame),
-                     QString("resources/art/elyazma/list1_%1.png").arg(i));
+        art::savePng(
+            letterTile(vowels[i], type, vowelInk, i < 4 ? darkVowelFrame : brightVowelFrame),
+            QString("resources/art/elyazma/list1_%1.png").arg(i));
     art::savePng(wordTile(QStringLiteral("saitlər"), vowelInk),
                  "resources/art/elyazma/list1_9.png");
-
-    const QStringList consonants = {"Bb",
-                                    "Cc",
-                                    QStringLiteral("Çç"),
-                                    "Dd",
-                                    "Ff",
-                                    "Gg",
-                                    QStringLiteral("Ğğ"),
-                                    "Hh",
-                                    "Jj",
-                                    "Kk",
-                                    "Ll",
-                                    "Mm",
-                                    "Nn",
-                                    "Pp",
-                                    "Qq",
-                                    "Rr",
-                                    "Ss",
-                                    QStringLiteral("Şş"),
-                                    "Tt",
-                                    "Vv",
-                                    "Xx",
-                                    "Yy",
-                                    "Zz"};
     for (int i = 0; i < consonants.size(); ++i)
-        art::savePng(letterTile(consonants[i], consonantInk, consonantFrame),
+        art::savePng(letterTile(consonants[i], type, consonantInk, consonantFrame),
                      QString("resources/art/elyazma/list2_%1.png").arg(i));
     art::savePng(wordTile(QStringLiteral("samitlər"), consonantInk),
                  "resources/art/elyazma/list2_23.png");

@@ -20,8 +20,8 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name) {
 
 void keepOffTaskBar(QWidget *window) {
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return;
-    xcb_connection_t *connection = x11->connection();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return; // not on X11
     // Qt keeps states it does not manage itself when it writes its own at map time.
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
     const xcb_atom_t skip[] = {atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),

@@ -17,16 +17,6 @@ using T = TForm_ElYazma;
 const QColor panelBlue(50, 80, 140);
 const QColor white(255, 255, 255);
 
-// Notes with every sound whether the loudspeaker was up as the sound started.
-class SpeakerMedia : public RecordingMedia {
-public:
-    void playEmbeddedSound(int number) override {
-        RecordingMedia::playEmbeddedSound(number);
-        speakerUp << !Form_ElYazma->ImageLautsprecher1->isHidden();
-    }
-    QList<bool> speakerUp;
-};
-
 ctl::SpeedButton *button(const QString &name) {
     return control<ctl::SpeedButton>(Form_ElYazma, name);
 }
@@ -114,7 +104,7 @@ class TestElYazma : public QObject {
 
 private slots:
     void init() {
-        media = std::make_unique<SpeakerMedia>();
+        media = std::make_unique<SpeakerMedia>([] { return Form_ElYazma->ImageLautsprecher1; });
         reports = std::make_unique<ReportRecorder>();
         createWindow();
     }

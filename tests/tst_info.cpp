@@ -120,10 +120,7 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
         QFETCH(QString, hint);
-        QWidget *w = control(Form_Info, name);
-        QCOMPARE(w->parentWidget()->objectName(), parent);
-        QCOMPARE(w->geometry(), geometry);
-        QCOMPARE(w->toolTip(), hint);
+        checkDesign(Form_Info, name, parent, geometry, hint);
     }
 
     void labels_data() {

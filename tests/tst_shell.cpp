@@ -122,6 +122,13 @@ private slots:
 
 private:
     void start() { windows = std::make_unique<ZemikoWindows>(); }
+    // Starts the program and opens a module window by its menu button; null if it did not show.
+    ModuleWindow *openFromMenu(const QString &window, const QString &button) {
+        start();
+        ModuleWindow *w = moduleWindow(window);
+        clickMenuButton(button);
+        return QTest::qWaitForWindowExposed(w) ? w : nullptr;
+    }
 
     RecordingMedia media;
     ReportRecorder reports;
@@ -323,10 +330,8 @@ void TestShell::escHidesAndButtonRestores_data() {
 void TestShell::escHidesAndButtonRestores() {
     QFETCH(QString, window);
     QFETCH(QString, button);
-    start();
-    ModuleWindow *w = moduleWindow(window);
-    clickMenuButton(button);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    ModuleWindow *w = openFromMenu(window, button);
+    QVERIFY(w);
     w->move(123, 77);
     w->mainPanel()->setColor(Qt::magenta);
     const QRect place = w->geometry();
@@ -353,10 +358,8 @@ void TestShell::escHidesAndButtonRestores() {
 void TestShell::otherKeysKeepModulesShown() {
     QFETCH(QString, window);
     QFETCH(QString, button);
-    start();
-    ModuleWindow *w = moduleWindow(window);
-    clickMenuButton(button);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    ModuleWindow *w = openFromMenu(window, button);
+    QVERIFY(w);
     QWidget *focus = w->focusWidget() ? w->focusWidget() : w;
     for (Qt::Key key : {Qt::Key_A, Qt::Key_Return, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_F4,
                         Qt::Key_Tab, Qt::Key_Delete})

@@ -25,16 +25,6 @@ using T = TForm_VAXT;
 const QString startPicture = QStringLiteral(R"(image\AY.jpg)");
 const QString clockFacesPicture = QStringLiteral(R"(image\SAATLAR.jpg)");
 
-// Notes with every sound whether the loudspeaker was up as the sound started.
-class SpeakerMedia : public RecordingMedia {
-public:
-    void playEmbeddedSound(int number) override {
-        RecordingMedia::playEmbeddedSound(number);
-        speakerUp << !Form_VAXT->Lautsprecher->isHidden();
-    }
-    QList<bool> speakerUp;
-};
-
 // A clock that stands still at a moment the test sets, in the test's locale.
 class FixedClock : public ctl::Clock {
 public:
@@ -157,7 +147,7 @@ private slots:
     void init() {
         clock = FixedClock();
         ctl::setClock(&clock);
-        media = std::make_unique<SpeakerMedia>();
+        media = std::make_unique<SpeakerMedia>([] { return Form_VAXT->Lautsprecher; });
         reports = std::make_unique<ReportRecorder>();
         createWindow();
     }
@@ -220,10 +210,7 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
         QFETCH(QString, hint);
-        QWidget *w = control(Form_VAXT, name);
-        QCOMPARE(w->parentWidget()->objectName(), parent);
-        QCOMPARE(w->geometry(), geometry);
-        QCOMPARE(w->toolTip(), hint);
+        checkDesign(Form_VAXT, name, parent, geometry, hint);
     }
 
     void buttonLooks_data() { buttonRows(); }

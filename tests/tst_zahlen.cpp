@@ -15,16 +15,6 @@ namespace {
 
 const QColor numberBlue(50, 80, 140), plusRed(205, 0, 50);
 
-// Notes with every sound whether the loudspeaker was up as the sound started.
-class SpeakerMedia : public RecordingMedia {
-public:
-    void playEmbeddedSound(int number) override {
-        RecordingMedia::playEmbeddedSound(number);
-        speakerUp << !Form_Zahlen->Lautsprecher->isHidden();
-    }
-    QList<bool> speakerUp;
-};
-
 ctl::SpeedButton *button(const QString &name) {
     return control<ctl::SpeedButton>(Form_Zahlen, name);
 }
@@ -152,7 +142,7 @@ class TestZahlen : public QObject {
 
 private slots:
     void init() {
-        media = std::make_unique<SpeakerMedia>();
+        media = std::make_unique<SpeakerMedia>([] { return Form_Zahlen->Lautsprecher; });
         reports = std::make_unique<ReportRecorder>();
         Form_Zahlen = new TForm_Zahlen;
         Form_Zahlen->create(false);

@@ -62,6 +62,14 @@ ReportRecorder::~ReportRecorder() {
     ctl::setReporter(nullptr);
 }
 
+void checkDesign(QWidget *window, const QString &name, const QString &parent, const QRect &geometry,
+                 const QString &hint) {
+    QWidget *w = control(window, name);
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    QCOMPARE(w->geometry(), geometry);
+    QCOMPARE(w->toolTip(), hint);
+}
+
 namespace input {
 
 namespace {

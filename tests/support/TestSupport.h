@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 // Records every media call instead of playing or loading; a path listed in
 // `missing` fails to load the way a missing file does.
@@ -25,6 +26,22 @@ public:
     QStringList loads;
     QStringList missing;
     void clear();
+};
+
+// Also notes with every embedded sound whether the window's loudspeaker
+// picture was up as the sound started.
+class SpeakerMedia : public RecordingMedia {
+public:
+    explicit SpeakerMedia(std::function<QWidget *()> loudspeaker)
+        : loudspeaker(std::move(loudspeaker)) {}
+    void playEmbeddedSound(int number) override {
+        RecordingMedia::playEmbeddedSound(number);
+        speakerUp << !loudspeaker()->isHidden();
+    }
+    QList<bool> speakerUp;
+
+private:
+    std::function<QWidget *()> loudspeaker;
 };
 
 // Collects error reports instead of showing a modal box.
@@ -55,6 +72,10 @@ template <class T = QWidget> T *control(QWidget *window, const QString &name) {
     if (!found) qFatal("no control %s", qPrintable(name));
     return found;
 }
+
+// Checks a control of a window: its parent, place and size, and hint.
+void checkDesign(QWidget *window, const QString &name, const QString &parent, const QRect &geometry,
+                 const QString &hint);
 
 // Mouse input as the window system sends it: through the control's top-level
 // QWindow, so Qt itself finds the widget under the pointer and sends the enter

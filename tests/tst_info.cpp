@@ -90,13 +90,8 @@ private slots:
     }
 
     void design_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QString>("hint");
-        auto row = [](const char *name, const char *parent, QRect geometry, const char *hint) {
-            QTest::newRow(name) << name << parent << geometry << QString::fromUtf8(hint);
-        };
+        addDesignColumns();
+        const auto row = designRow;
         // clang-format off
         row("PanelInfo",          "surface",         QRect(0, 0, 900, 741),     "");
         row("PanelVersion",       "PanelInfo",       QRect(30, 20, 368, 501),   "");

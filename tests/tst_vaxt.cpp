@@ -176,14 +176,8 @@ private slots:
     }
 
     void design_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QString>("hint");
-        auto row = [](const char *name, const char *parent, QRect geometry, const char *hint) {
-            QTest::newRow(name) << QString(name) << QString(parent) << geometry
-                                << QString::fromUtf8(hint);
-        };
+        addDesignColumns();
+        const auto row = designRow;
         // clang-format off
         row("PanelIl",         "surface",    {0, 0, 900, 741},     "");
         row("PanelFesil",      "PanelIl",    {21, 10, 387, 88},    "fəsillər");

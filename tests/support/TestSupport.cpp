@@ -62,6 +62,17 @@ ReportRecorder::~ReportRecorder() {
     ctl::setReporter(nullptr);
 }
 
+void addDesignColumns() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("hint");
+}
+
+void designRow(const char *name, const char *parent, QRect geometry, const char *hint) {
+    QTest::newRow(name) << QString(name) << QString(parent) << geometry << QString::fromUtf8(hint);
+}
+
 void checkDesign(QWidget *window, const QString &name, const QString &parent, const QRect &geometry,
                  const QString &hint) {
     QWidget *w = control(window, name);

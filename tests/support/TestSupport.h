@@ -73,6 +73,9 @@ template <class T = QWidget> T *control(QWidget *window, const QString &name) {
     return found;
 }
 
+// A table of controls for checkDesign: the columns, then one row each.
+void addDesignColumns();
+void designRow(const char *name, const char *parent, QRect geometry, const char *hint);
 // Checks a control of a window: its parent, place and size, and hint.
 void checkDesign(QWidget *window, const QString &name, const QString &parent, const QRect &geometry,
                  const QString &hint);

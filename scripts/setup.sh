@@ -9,6 +9,8 @@ packages=(
     xvfb xauth x11-utils xdotool openbox imagemagick
     wmctrl
     pulseaudio pulseaudio-utils sox
+    clang-14 clang libclang-rt-14-dev llvm
+    util-linux python3
 )
 
 missing=()

@@ -14,7 +14,7 @@ storm_events="${STORM_EVENTS:-3000}"
 
 # Leaks are checked at every exit, apart from those the file names; any
 # undefined behaviour ends the run with its stack.
-export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1"
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$top/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 

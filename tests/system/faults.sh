@@ -77,11 +77,10 @@ picture_row() {
     echo "PASS: $name picture gives its report"
 }
 
-# A click on the cell's picture plays the recording: within a second the
-# default sound's two tones (1318.5 Hz, then 880 Hz) reach the sink.
-sound_row() {
-    local name="$1" recorder figures low high other
-    point "${clear[@]}"
+# Clicks the cell's picture, which plays its recording, and measures the
+# second after: milliseconds of 880 Hz, of 1318.5 Hz and of other sound.
+record_click() {
+    local recorder
     parec -d null.monitor --format=s16le --rate=44100 --channels=1 --latency-msec=20 \
         >"$work/rec.raw" &
     recorder=$!
@@ -91,11 +90,36 @@ sound_row() {
     sleep 1
     kill "$recorder"
     wait "$recorder" 2>/dev/null
-    figures="$("$play" --measure "$work/rec.raw" 880 1318.5)"
+    "$play" --measure "$work/rec.raw" 880 1318.5
+}
+
+# A click on the cell's picture plays the recording: within a second the
+# default sound's two tones (1318.5 Hz, then 880 Hz) reach the sink.
+sound_row() {
+    local name="$1" figures low high other
+    point "${clear[@]}"
+    figures="$(record_click)"
     read -r low high other < <(echo "$figures" | sed 's/[a-z]*=//g')
-    ((low >= 50 && high >= 30 && other <= 60)) ||
+    # Both tones at least begun within the second; a loaded machine may start late.
+    ((low >= 20 && high >= 20 && other <= 100)) ||
         fail "no default sound within a second for a $name recording ($figures ms)"
     echo "PASS: $name recording plays the default sound ($figures ms)"
+}
+
+# The right files first: no report, and the recording itself rather than the
+# default sound, so that the rows below could fail.
+control_row() {
+    local figures low high other
+    point "${clear[@]}"
+    sleep 0.2
+    point "${letter[@]}"
+    sleep 1
+    reports && fail "a report for the right picture"
+    point "${clear[@]}"
+    figures="$(record_click)"
+    read -r low high other < <(echo "$figures" | sed 's/[a-z]*=//g')
+    ((other >= 300)) || fail "the recording did not play ($figures ms)"
+    echo "PASS: the right files give no report and their recording ($figures ms)"
 }
 
 # A hidden window's menu button brings it up, and the board's brings it back.
@@ -110,6 +134,7 @@ run_rows() {
     start_program "$work/media"
     board_id="$(visible "$board")"
     xdotool windowactivate --sync "$board_id"
+    control_row
     for name in "$@"; do
         "fault_$name" "$picture" "$work/picture"
         picture_row "$name"

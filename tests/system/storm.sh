@@ -50,14 +50,21 @@ listed_ids() {
     done
 }
 
-# The shown module window: "name id", or nothing.
+# The shown module window: "name id", or nothing. Any window besides the
+# main menu is one, even if its caption is not (yet) the one we know.
 shown_module() {
-    local m id
+    local m id line
     for m in "${modules[@]}"; do
         id="$(listed_ids "${caption[$m]}")"
         [ -n "$id" ] && echo "$m ${id%%$'\n'*}" && return
     done
+    for line in "${listed[@]}"; do
+        [[ "${line#* }" =~ ${menu%\$} ]] || { echo "module ${line%% *}" && return; }
+    done
 }
+
+is_maximised() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED; }
+not_maximised() { ! is_maximised "$1"; }
 
 resident() { awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null; }
 
@@ -76,7 +83,10 @@ check_answers() {
     # A maximised module window, kept above the main menu, would take the click.
     list_windows
     read -r target id < <(shown_module)
-    [ -n "${id:-}" ] && wmctrl -i -r "$id" -b remove,maximized_vert,maximized_horz
+    if [ -n "${id:-}" ]; then
+        wmctrl -i -r "$id" -b remove,maximized_vert,maximized_horz
+        wait_for "the $target window restored" 5 not_maximised "$id"
+    fi
     roll ${#modules[@]}
     m="${modules[r]}"
     [ -n "$(listed_ids "${caption[$m]}")" ] && m="${modules[(r + 1) % ${#modules[@]}]}"
@@ -91,6 +101,29 @@ point() {
     x=$((ox + r))
     roll "$h"
     y=$((oy + r))
+}
+
+# Maximises a module window, moves and clicks over it, and restores it: left
+# maximised, it would lie over the main menu, whose buttons the checks need.
+maximised() {
+    local id="$1" i
+    wmctrl -i -r "$id" -b add,maximized_vert,maximized_horz
+    wait_for "the window maximised" 5 alive is_maximised "$id"
+    for ((i = 0; i < 5; i++)); do
+        roll 1200
+        x=$((40 + r))
+        # Below the main menu, should the window not cover it after all.
+        roll 700
+        send move "$x" $((200 + r)) && send click 1
+    done
+    sync_input
+    wmctrl -i -r "$id" -b remove,maximized_vert,maximized_horz
+    wait_for "the window restored" 5 alive not_maximised "$id"
+}
+
+sync_input() {
+    send sync
+    read -r -t 30 _ <&"${driver[0]}" || fail "the input driver did not answer"
 }
 
 # Sends one line to the input driver.
@@ -137,7 +170,7 @@ storm_batch() {
             send key "$key"
             [ "$key" = Escape ] || [ "$key" = alt+F4 ] && break
         elif ((kind < 93)) && [ "$target" != menu ]; then
-            wmctrl -i -r "$id" -b toggle,maximized_vert,maximized_horz
+            maximised "$id"
             break
         else
             roll ${#modules[@]}
@@ -151,8 +184,7 @@ storm_batch() {
             break
         fi
     done
-    send sync
-    read -r -t 30 _ <&"${driver[0]}" || fail "the input driver did not answer"
+    sync_input
 }
 
 RANDOM="$seed"

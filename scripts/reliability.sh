@@ -27,14 +27,21 @@ build_sanitized() {
 }
 
 # Each fuzzer starts from the repository's media and keeps what it learns in
-# build-asan/corpus; a crash input lands in build-asan/findings and fails the run.
+# build-asan/corpus; a crash input lands in build-asan/findings and fails the
+# run with the fuzzer's whole report. Paths are absolute: the harnesses change
+# the current directory.
 fuzz() {
-    local name="$1"
+    local name="$1" log="$build/$1.log"
     shift
     mkdir -p "$build/corpus/$name" "$build/findings"
-    "$build/tests/fuzz/$name" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$build/findings/$name-" \
-        "$build/corpus/$name" "$@" 2>&1 | tail -n 12
+    if "$build/tests/fuzz/$name" -max_total_time="$fuzz_seconds" -timeout=10 \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/findings/$name-" \
+        "$build/corpus/$name" "$@" >"$log" 2>&1; then
+        grep -E '^Done|stat::number_of_executed_units|cov:' "$log" | tail -n 3
+    else
+        cat "$log"
+        return 1
+    fi
 }
 
 storm() {

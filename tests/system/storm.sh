@@ -24,7 +24,8 @@ chmod +x "$stub/xdg-open"
 export PATH="$stub:$PATH"
 trap 'finish; rm -rf "$stub"' EXIT
 
-# The menu's buttons end at 648; the end button starts at 552.
+# The end button spans 552 to 652 of the main menu's client area; pointer
+# events on the main menu stay left of this.
 menu_safe_width=540
 modules=(board handwriting numbers calendar info)
 declare -A caption=([board]="$board" [handwriting]="$handwriting" [numbers]="$numbers"
@@ -65,6 +66,8 @@ shown_module() {
 
 is_maximised() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED; }
 not_maximised() { ! is_maximised "$1"; }
+gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+maximised_or_gone() { is_maximised "$1" || gone "$1"; }
 
 resident() { awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null; }
 
@@ -108,7 +111,9 @@ point() {
 maximised() {
     local id="$1" i
     wmctrl -i -r "$id" -b add,maximized_vert,maximized_horz
-    wait_for "the window maximised" 5 alive is_maximised "$id"
+    # Input still on its way may hide the window first: then there is nothing to do.
+    wait_for "the window maximised" 5 alive maximised_or_gone "$id"
+    gone "$id" && return
     for ((i = 0; i < 5; i++)); do
         roll 1200
         x=$((40 + r))

@@ -44,8 +44,9 @@ fuzz() {
     fi
 }
 
+# The long storm plays sound; the bounded one in CI does not (see storm.sh).
 storm() {
-    STORM_EVENTS="$1" STORM_SEED="$2" bash "$top/tests/system/storm.sh" "$build/src/zemiko" "$top"
+    STORM_EVENTS="$1" STORM_SEED="$2" STORM_SOUND="$3" bash "$top/tests/system/storm.sh" "$build/src/zemiko" "$top"
 }
 
 "$top/scripts/setup.sh"
@@ -56,7 +57,7 @@ start_display
 start_sound
 
 if [ "${1:-}" = storm ]; then
-    storm "${2:-100000}" "${3:-$RANDOM}"
+    storm "${2:-100000}" "${3:-$RANDOM}" on
     exit
 fi
 
@@ -64,4 +65,4 @@ fi
 ctest --test-dir "$build" --output-on-failure --timeout 600 -E system_storm
 fuzz fuzz_wave "$top/resources/wave" "$top/media/WAVE"
 fuzz fuzz_picture "$top/media/IMAGE"
-storm "$storm_events" 1
+storm "$storm_events" 1 off

@@ -32,6 +32,21 @@ private:
     mutable qint64 readings = 0;
 };
 
+// Under AddressSanitizer the allocator keeps a record of every allocation, so
+// resident memory grows there whatever the program does: it is printed, and
+// judged only in the plain build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool judgeMemory = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool judgeMemory = false;
+#else
+constexpr bool judgeMemory = true;
+#endif
+#else
+constexpr bool judgeMemory = true;
+#endif
+
 struct Sample {
     long residentKB = 0;
     qsizetype descriptors = 0;
@@ -98,7 +113,7 @@ int main(int argc, char *argv[]) {
         if (hour == 1) warm = now;
         // Memory may settle by a page or two; a leak per tick would be far more.
         else if (now.descriptors > warm.descriptors || now.objects > warm.objects ||
-                 now.residentKB > warm.residentKB + 2048)
+                 (judgeMemory && now.residentKB > warm.residentKB + 2048))
             grew = true;
         nextHour += 3600;
         if (hour == hours) app.quit();

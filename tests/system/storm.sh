@@ -111,6 +111,12 @@ point() {
     y=$((oy + r))
 }
 
+# Waits up to 5 s for a check to pass, without failing when it does not.
+settle() {
+    local tries=50
+    until "$@" || ((--tries == 0)); do sleep 0.1; done
+}
+
 # Maximises a module window, moves and clicks over it, and restores it: left
 # maximised, it would lie over the main menu, whose buttons the checks need.
 maximised() {
@@ -178,7 +184,12 @@ storm_batch() {
             roll ${#keys[@]}
             key="${keys[r]}"
             send key "$key"
-            [ "$key" = Escape ] || [ "$key" = alt+F4 ] && break
+            if [ "$key" = Escape ] || [ "$key" = alt+F4 ]; then
+                # Until the window is gone the next keys could reach the main menu.
+                sync_input
+                settle gone "$id"
+                break
+            fi
         elif ((kind < 93)) && [ "$target" != menu ]; then
             maximised "$id"
             break
@@ -190,7 +201,10 @@ storm_batch() {
             roll 90
             read -r ox oy < <(client_origin "$menu_id")
             send move $((ox + x)) $((oy + 17 + r)) && send click 1
-            # The focus is on the main menu now, and the target may have gone.
+            sync_input
+            # Until the program has switched, the window listing would be old.
+            wait_for "$m window shown by its menu button after $sent events (seed $seed)" 5 \
+                alive present "${caption[$m]%\$}"
             break
         fi
     done

@@ -4,13 +4,13 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build
+    clang-14 clang libclang-rt-14-dev llvm
+    util-linux python3
     qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins libgl-dev
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth x11-utils xdotool openbox imagemagick
     wmctrl
     pulseaudio pulseaudio-utils sox
-    clang-14 clang libclang-rt-14-dev llvm
-    util-linux python3
 )
 
 missing=()

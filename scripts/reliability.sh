@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Reliability checks, run after scripts/test.sh: the library, the program and
+# the unit suites built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (clang, into build-asan/) and every test run on them; each media fuzzer for
+# a bounded time; a bounded storm of random input over all windows.
+#   scripts/reliability.sh                    all of it, as CI runs it
+#   scripts/reliability.sh storm EVENTS SEED  one storm of a chosen size, e.g.
+#                                             100000 events for nights and releases
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+build="$top/build-asan"
+fuzz_seconds="${FUZZ_SECONDS:-60}"
+storm_events="${STORM_EVENTS:-3000}"
+
+# Leaks are checked at every exit, apart from those the file names; any
+# undefined behaviour ends the run with its stack.
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$top/tests/sanitizer/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+build_sanitized() {
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DZEMIKO_SANITIZE=ON -DZEMIKO_FUZZ=ON >/dev/null
+    local targets=(zemiko zemiko_play fuzz_wave fuzz_picture) test
+    for test in "$top"/tests/tst_*.cpp; do targets+=("$(basename "$test" .cpp)"); done
+    cmake --build "$build" --target "${targets[@]}"
+}
+
+# Each fuzzer starts from the repository's media and keeps what it learns in
+# build-asan/corpus; a crash input lands in build-asan/findings and fails the
+# run with the fuzzer's whole report. Paths are absolute: the harnesses change
+# the current directory.
+fuzz() {
+    local name="$1" log="$build/$1.log"
+    shift
+    mkdir -p "$build/corpus/$name" "$build/findings"
+    if "$build/tests/fuzz/$name" -max_total_time="$fuzz_seconds" -timeout=10 \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/findings/$name-" \
+        "$build/corpus/$name" "$@" >"$log" 2>&1; then
+        grep -E '^Done|stat::number_of_executed_units|cov:' "$log" | tail -n 3
+    else
+        cat "$log"
+        return 1
+    fi
+}
+
+# The long storm plays sound; the bounded one in CI does not (see storm.sh).
+storm() {
+    STORM_EVENTS="$1" STORM_SEED="$2" STORM_SOUND="$3" bash "$top/tests/system/storm.sh" "$build/src/zemiko" "$top"
+}
+
+"$top/scripts/setup.sh"
+build_sanitized
+source "$top/scripts/services.sh"
+trap stop_services EXIT
+start_display || exit 1
+start_sound || exit 1
+
+if [ "${1:-}" = storm ]; then
+    storm "${2:-100000}" "${3:-$RANDOM}" on
+    exit
+fi
+
+# The storm has its own run below, larger than its default.
+ctest --test-dir "$build" --output-on-failure --timeout 600 -E system_storm
+fuzz fuzz_wave "$top/resources/wave" "$top/media/WAVE"
+fuzz fuzz_picture "$top/media/IMAGE"
+storm "$storm_events" 1 off

@@ -7,6 +7,7 @@
 //
 //   zemiko_soak MEDIA_FOLDER [HOURS]     (default 6 hours)
 
+#include "Info.h"
 #include "VAXT.h"
 #include "Zemiko.h"
 #include "controls/Clock.h"
@@ -80,9 +81,10 @@ int main(int argc, char *argv[]) {
     });
 
     ZemikoWindows windows;
-    // The window timers under soak, each with its window. The info window's
-    // drawing timer joins this list once that window exists.
-    const std::pair<QTimer *, QWidget *> timed[] = {{Form_VAXT->Timer2, Form_VAXT}};
+    // The window timers under soak, each with its window (the info window's own
+    // activation may set its timer back to 100 ms).
+    const std::pair<QTimer *, QWidget *> timed[] = {{Form_VAXT->Timer2, Form_VAXT},
+                                                    {&Form_Info->Timer1, Form_Info}};
     for (const auto &[timer, window] : timed)
         timer->setInterval(1);
 

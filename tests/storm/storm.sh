@@ -15,7 +15,7 @@ zemiko="$(realpath "$1")"
 repo="$2"
 events="${STORM_EVENTS:-400}"
 seed="${STORM_SEED:-1}"
-source "$(dirname "$0")/lib/session.bash"
+source "$(dirname "$0")/../system/lib/session.bash"
 
 # Qt 6.4's PulseAudio output can abort the program when sounds are cut off in
 # quick succession; until that is mended, only a run that asks for sound has it.
@@ -88,13 +88,9 @@ check_findings() {
 # A hidden module window's menu button brings it up within 5 s.
 check_answers() {
     local m target id
-    # A maximised module window, kept above the main menu, would take the click.
-    list_windows
-    read -r target id < <(shown_module)
-    if [ -n "${id:-}" ]; then
-        wmctrl -i -r "$id" -b remove,maximized_vert,maximized_horz
-        wait_for "the $target window restored" 5 not_maximised "$id"
-    fi
+    # A maximised module window may cover the main menu: bring the menu to the
+    # front first, as a user does through the task bar.
+    menu_to_front
     roll ${#modules[@]}
     m="${modules[r]}"
     [ -n "$(listed_ids "${caption[$m]}")" ] && m="${modules[(r + 1) % ${#modules[@]}]}"
@@ -102,6 +98,15 @@ check_answers() {
     wait_for "$m window shown by its menu button after $sent events (seed $seed)" 5 \
         alive present "${caption[$m]%\$}"
 }
+
+# The main menu above every module window, as a user brings it through the
+# task bar; a maximised window would otherwise take the click meant for it.
+menu_to_front() {
+    xdotool windowactivate --sync "$menu_id" 2>/dev/null
+    xdotool windowraise "$menu_id" 2>/dev/null
+    wait_for "the main menu in front" 5 alive menu_in_front
+}
+menu_in_front() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$menu_id" ]; }
 
 # A point inside the target's client area, on the screen, into x and y.
 point() {
@@ -200,6 +205,7 @@ storm_batch() {
             x=$((menu_button[$m] + 5 + r))
             roll 90
             read -r ox oy < <(client_origin "$menu_id")
+            menu_to_front
             send move $((ox + x)) $((oy + 17 + r)) && send click 1
             sync_input
             # Until the program has switched, the window listing would be old.

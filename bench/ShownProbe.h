@@ -7,16 +7,26 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <sys/resource.h>
 
-// Prints "shown <PSS in kB>" as soon as every visible top-level window is on
-// the screen, then ends the program. Shared by the start-up benchmark's two
-// subjects.
+// Prints "shown <PSS in kB> <processor ms>" as soon as every visible top-level
+// window is on the screen, then ends the program. Shared by the start-up
+// benchmark's two subjects. The processor time (user and system, library
+// loading included) depends far less on other work on the machine than the
+// wall-clock time does.
 inline long pssKilobytes() {
     QFile file(QStringLiteral("/proc/self/smaps_rollup"));
     if (!file.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray &line : file.readAll().split('\n'))
         if (line.startsWith("Pss:")) return line.mid(4).trimmed().split(' ').first().toLong();
     return -1;
+}
+
+inline double processorMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 inline void reportWhenShown(QApplication &app) {
@@ -27,7 +37,7 @@ inline void reportWhenShown(QApplication &app) {
             return !w->isVisible() || (w->windowHandle() && w->windowHandle()->isExposed());
         });
         if (!allShown) return;
-        std::printf("shown %ld\n", pssKilobytes());
+        std::printf("shown %ld %.1f\n", pssKilobytes(), processorMilliseconds());
         std::fflush(stdout);
         app.quit();
     });

@@ -40,8 +40,9 @@ struct Figures {
     void add(double value) { ms << value; }
     void print(const char *what) {
         std::sort(ms.begin(), ms.end());
-        std::printf("%-58s median %7.3f ms   p90 %7.3f ms   (n=%lld)\n", what, ms[ms.size() / 2],
-                    ms[ms.size() * 9 / 10], qlonglong(ms.size()));
+        std::printf("%-58s median %7.3f ms   p90 %7.3f ms   p99 %7.3f ms   (n=%lld)\n", what,
+                    ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms[ms.size() * 99 / 100],
+                    qlonglong(ms.size()));
     }
 };
 

@@ -1,8 +1,11 @@
 // Start-up figures: time from process start until both start windows are on
-// the screen, and the memory (PSS) then, for Zemiko and for a bare Qt program
-// that shows two plain windows of the same sizes. Needs a display (Xvfb).
+// the screen, the processor time spent until then, and the memory (PSS) then,
+// for Zemiko and for a bare Qt program that shows two plain windows of the
+// same sizes. Needs a display (Xvfb); run it from the media folder, where the
+// program finds its pictures.
 //
 //   bench_startup [runs]      prints medians for both
+// The two subjects take turns, so a change in the machine's load falls on both.
 // It starts bench_bare_window and itself with --child (Zemiko's windows) as
 // separate processes, so each pays its own library loading.
 
@@ -29,6 +32,7 @@ int child(int argc, char **argv) {
 struct Figures {
     double milliseconds;
     long pss;
+    double processorMs;
 };
 
 Figures runOnce(const QString &program, const QStringList &arguments) {
@@ -38,9 +42,10 @@ Figures runOnce(const QString &program, const QStringList &arguments) {
     process.start(program, arguments);
     process.waitForReadyRead(30000);
     const double ms = clock.nsecsElapsed() / 1e6;
-    const QByteArray line = process.readLine();
+    const QList<QByteArray> fields = process.readLine().trimmed().split(' ');
     process.waitForFinished(30000);
-    return {ms, line.mid(6).trimmed().toLong()};
+    if (fields.size() != 3) return {ms, -1, -1};
+    return {ms, fields[1].toLong(), fields[2].toDouble()};
 }
 
 template <class T> T median(std::vector<T> values) {
@@ -50,34 +55,35 @@ template <class T> T median(std::vector<T> values) {
 
 } // namespace
 
+struct Series {
+    std::vector<double> ms, processorMs;
+    std::vector<long> pss;
+    void add(const Figures &f) {
+        ms.push_back(f.milliseconds);
+        processorMs.push_back(f.processorMs);
+        pss.push_back(f.pss);
+    }
+};
+
 int main(int argc, char **argv) {
     if (argc == 2 && QByteArray(argv[1]) == "--child") return child(argc, argv);
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
     const QString self = QCoreApplication::applicationFilePath();
     const QString bare = QCoreApplication::applicationDirPath() + "/bench_bare_window";
-    std::printf("start-up to both start windows shown, median of %d runs\n", runs);
-    double bareMs = 0;
-    long barePss = 0;
-    for (const char *mode : {"bare", "zemiko"}) {
-        std::vector<double> times;
-        std::vector<long> pss;
-        for (int i = 0; i < runs; ++i) {
-            const bool isBare = QByteArray(mode) == "bare";
-            const Figures f = isBare ? runOnce(bare, {}) : runOnce(self, {"--child"});
-            times.push_back(f.milliseconds);
-            pss.push_back(f.pss);
-        }
-        const double ms = median(times);
-        const long kb = median(pss);
-        if (QByteArray(mode) == "bare") {
-            bareMs = ms;
-            barePss = kb;
-            std::printf("  bare Qt windows: %7.1f ms  PSS %6ld kB\n", ms, kb);
-        } else {
-            std::printf("  zemiko:          %7.1f ms  PSS %6ld kB   (%.2fx time, %.2fx PSS)\n", ms,
-                        kb, ms / bareMs, double(kb) / double(barePss));
-        }
+    Series bareRuns, zemikoRuns;
+    for (int i = 0; i < runs; ++i) {
+        bareRuns.add(runOnce(bare, {}));
+        zemikoRuns.add(runOnce(self, {"--child"}));
     }
+    const double bareMs = median(bareRuns.ms), ms = median(zemikoRuns.ms);
+    const double bareCpu = median(bareRuns.processorMs), cpu = median(zemikoRuns.processorMs);
+    const long barePss = median(bareRuns.pss), pss = median(zemikoRuns.pss);
+    std::printf("start-up to both start windows shown, median of %d runs each\n", runs);
+    std::printf("  bare Qt windows: %7.1f ms  processor %6.1f ms  PSS %6ld kB\n", bareMs, bareCpu,
+                barePss);
+    std::printf("  zemiko:          %7.1f ms  processor %6.1f ms  PSS %6ld kB\n", ms, cpu, pss);
+    std::printf("  ratio:           %7.2fx    processor %6.2fx    PSS %6.2fx\n", ms / bareMs,
+                cpu / bareCpu, double(pss) / double(barePss));
     return 0;
 }

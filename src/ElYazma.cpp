@@ -102,7 +102,7 @@ TForm_ElYazma::TForm_ElYazma()
                                    QRect(0, 0, 900, 335), {.stretch = true, .center = true});
     ImageLautsprecher1 = new ctl::Image(Panel_ElYazma2, QStringLiteral("ImageLautsprecher1"),
                                         QRect(433, 199, 64, 43), {.proportional = true});
-    ImageLautsprecher1->setPicture(ctl::embeddedPicture(QStringLiteral(":/art/speaker/blue.png")));
+    ImageLautsprecher1->setEmbeddedPicture(QStringLiteral(":/art/speaker/blue.png"));
     ImageLautsprecher1->sizeToPicture();
     ImageLautsprecher1->setCursor(Qt::PointingHandCursor);
     ImageLautsprecher1->hide();

@@ -181,7 +181,7 @@ ctl::Label *TForm_Info::addLabel(ctl::Panel *parent, const char *name, QPoint pl
 ctl::Image *TForm_Info::addImage(QWidget *parent, const char *name, QRect geometry,
                                  const char *picture, const QString &hint, ctl::Fit fit) {
     auto *image = new ctl::Image(parent, QString::fromUtf8(name), geometry, fit);
-    image->setPicture(ctl::embeddedPicture(art(picture)));
+    image->setEmbeddedPicture(art(picture));
     image->setToolTip(hint);
     return image;
 }

@@ -226,14 +226,14 @@ TForm_VAXT::TForm_VAXT()
 
     Image3 = new ctl::Image(PanelIl, QStringLiteral("Image3"), QRect(430, 650, 447, 80),
                             {.stretch = true});
-    Image3->setPicture(ctl::embeddedPicture(QStringLiteral(":/art/vaxt/rahmen.jpg")));
+    Image3->setEmbeddedPicture(QStringLiteral(":/art/vaxt/rahmen.jpg"));
     RichEdit1 = new ctl::TextStrip(PanelIl, QStringLiteral("RichEdit1"), QRect(441, 665, 425, 50));
     RichEdit1->setColors(ctl::colors::white, ctl::colors::panelBlue);
     RichEdit1->setFont(ctl::designFont(QStringLiteral("Tahoma"), 37));
     RichEdit1->setEnabled(false);
 
     Lautsprecher = new ctl::Image(PanelIl, QStringLiteral("Lautsprecher"), QRect(261, 512, 64, 43));
-    Lautsprecher->setPicture(ctl::embeddedPicture(QStringLiteral(":/art/speaker/red.png")));
+    Lautsprecher->setEmbeddedPicture(QStringLiteral(":/art/speaker/red.png"));
     Lautsprecher->sizeToPicture();
     Lautsprecher->setCursor(Qt::PointingHandCursor);
     Lautsprecher->hide();

@@ -36,7 +36,7 @@ protected:
 ctl::Image *picture(QWidget *parent, const QString &name, QRect geometry, ctl::Fit fit,
                     const QString &resource) {
     auto *image = new ctl::Image(parent, name, geometry, fit);
-    image->setPicture(ctl::embeddedPicture(resource));
+    image->setEmbeddedPicture(resource);
     image->sizeToPicture();
     return image;
 }

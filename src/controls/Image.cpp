@@ -3,13 +3,22 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <utility>
 
 namespace ctl {
 
-QImage embeddedPicture(const QString &resource) {
-    QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
-    // With detection on, Qt loads every image plugin to ask about the format.
+namespace {
+// With detection on, Qt loads every image plugin to ask about the format.
+void readByName(QImageReader &reader, const QString &resource) {
+    reader.setFileName(resource);
+    reader.setFormat(QFileInfo(resource).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
+}
+} // namespace
+
+QImage embeddedPicture(const QString &resource) {
+    QImageReader reader;
+    readByName(reader, resource);
     return reader.read();
 }
 
@@ -22,16 +31,36 @@ Image::Image(QWidget *parent, const QString &name, const QRect &geometry, Fit fi
 
 void Image::setPicture(const QImage &picture) {
     source = picture;
+    pending.clear();
     rescale();
     update();
 }
 
+void Image::setEmbeddedPicture(const QString &resource) {
+    source = QImage();
+    pending = resource;
+    shown = QPixmap();
+    update();
+}
+
+const QImage &Image::picture() const {
+    if (!pending.isEmpty()) source = embeddedPicture(std::exchange(pending, QString()));
+    return source;
+}
+
 void Image::sizeToPicture() {
-    if (!source.isNull()) resize(source.size());
+    if (!pending.isEmpty()) {
+        // The picture's header tells its size without decoding it.
+        QImageReader reader;
+        readByName(reader, pending);
+        resize(reader.size());
+    } else if (!source.isNull()) {
+        resize(source.size());
+    }
 }
 
 QRect Image::pictureRect() const {
-    if (source.isNull()) return {};
+    if (picture().isNull()) return {};
     QSize size = source.size();
     if (fit.stretch && fit.proportional)
         size.scale(this->size(), Qt::KeepAspectRatio);
@@ -45,6 +74,8 @@ QRect Image::pictureRect() const {
 }
 
 void Image::rescale() {
+    // Not decoded yet: the first paint scales it.
+    if (!pending.isEmpty()) return;
     const QSize target = pictureRect().size();
     shown = QPixmap::fromImage(
         (source.isNull() || target == source.size())
@@ -57,6 +88,10 @@ bool Image::event(QEvent *e) {
 }
 
 void Image::paintEvent(QPaintEvent *) {
+    if (!pending.isEmpty()) {
+        picture();
+        rescale();
+    }
     if (shown.isNull()) return;
     QPainter painter(this);
     painter.drawPixmap(pictureRect().topLeft(), shown);

@@ -24,8 +24,12 @@ public:
     Image(QWidget *parent, const QString &name, const QRect &geometry, Fit fit = {});
 
     void setPicture(const QImage &picture);
-    const QImage &picture() const { return source; }
-    bool hasPicture() const { return !source.isNull(); }
+    // A picture compiled into the program, decoded when it is first painted or
+    // asked for: most windows start hidden, and decoding all their pictures
+    // at creation was the larger part of the program's start-up.
+    void setEmbeddedPicture(const QString &resource);
+    const QImage &picture() const;
+    bool hasPicture() const { return !source.isNull() || !pending.isEmpty(); }
     // Makes the control as large as its picture, as a design's AutoSize does.
     void sizeToPicture();
     // Where the picture lands inside the control.
@@ -42,8 +46,9 @@ private:
     void rescale();
 
     Fit fit;
-    QImage source;
-    QPixmap shown; // scaled and in the screen's format, so painting only copies
+    mutable QImage source;
+    mutable QString pending; // embedded picture not yet decoded into source
+    QPixmap shown;           // scaled and in the screen's format, so painting only copies
 };
 
 // A picture compiled into the program, decoded with the format its name gives

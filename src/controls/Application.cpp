@@ -1,6 +1,7 @@
 #include "controls/Application.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
@@ -100,7 +101,8 @@ QString usableFamily(const QString &family) {
     if (found != checked.constEnd()) return *found;
     const QFont wanted(family);
     const QFontMetrics metrics(wanted);
-    const bool usable = QFontInfo(wanted).family() == family &&
+    // The font list answers for a missing family without loading a stand-in font.
+    const bool usable = QFontDatabase::hasFamily(family) && QFontInfo(wanted).family() == family &&
                         std::all_of(azerbaijaniLetters.begin(), azerbaijaniLetters.end(),
                                     [&](char32_t c) { return metrics.inFontUcs4(c); });
     return *checked.insert(family, usable ? family : QStringLiteral("DejaVu Sans Condensed"));

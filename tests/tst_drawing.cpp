@@ -10,6 +10,7 @@
 #include "controls/Application.h"
 
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -94,6 +95,32 @@ private slots:
         // Resizing the control fits the picture anew.
         image.resize(400, 200);
         QCOMPARE(drawn(&image).pixelColor(image.pictureRect().center()), QColor(Qt::red));
+    }
+
+    // A picture set by name is read when first drawn; until then its header
+    // alone gives the control its size.
+    void embeddedPictureDrawnOnFirstPaint() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("picture.png"));
+        QImage content(QSize(50, 40), QImage::Format_RGB32);
+        content.fill(Qt::red);
+        QVERIFY(content.save(file));
+        ctl::Image image(nullptr, "Image1", QRect(0, 0, 200, 100), {.center = true});
+        image.setEmbeddedPicture(file);
+        QVERIFY(image.hasPicture());
+        image.sizeToPicture();
+        QCOMPARE(image.size(), QSize(50, 40));
+        image.resize(200, 100);
+        content.fill(Qt::blue);
+        QVERIFY(content.save(file));
+        const QImage shown = drawn(&image);
+        QCOMPARE(shown.pixelColor(100, 50), QColor(Qt::blue));
+        QCOMPARE(shown.pixelColor(74, 50), shown.pixelColor(0, 0)); // left of the picture
+        QCOMPARE(image.picture().size(), QSize(50, 40));
+        // A picture set afterwards replaces it for good.
+        content.fill(Qt::green);
+        image.setPicture(content);
+        QCOMPARE(drawn(&image).pixelColor(100, 50), QColor(Qt::green));
     }
 
     void panelBevelsAndBorder() {

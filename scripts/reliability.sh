@@ -21,9 +21,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 build_sanitized() {
     cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_COMPILER=clang++ -DZEMIKO_SANITIZE=ON -DZEMIKO_FUZZ=ON >/dev/null
-    local targets=(zemiko zemiko_play fuzz_wave fuzz_picture) test
-    for test in "$top"/tests/tst_*.cpp; do targets+=("$(basename "$test" .cpp)"); done
-    cmake --build "$build" --target "${targets[@]}"
+    cmake --build "$build"
 }
 
 # Each fuzzer starts from the repository's media and keeps what it learns in
@@ -61,7 +59,8 @@ if [ "${1:-}" = storm ]; then
     exit
 fi
 
-ctest --test-dir "$build" --output-on-failure --timeout 600
+# Packaging is checked by scripts/test.sh; a package of the sanitized build proves nothing more.
+ctest --test-dir "$build" --output-on-failure --timeout 600 -E 'system_(package|portable|windows)'
 fuzz fuzz_wave "$top/resources/wave" "$top/media/WAVE"
 fuzz fuzz_picture "$top/media/IMAGE"
 # The bounded storm stays out of CI until it keeps the main menu reachable

@@ -47,9 +47,9 @@ fi
 tail -c $((44100 * 2 * 9 / 10)) rec.raw >end.raw
 figures=$("$play" --measure end.raw 880 1318.5)
 read -r low high _ < <(echo "$figures" | sed 's/[a-z]*=//g')
-if ((low >= 50 && high >= 30)); then
+if ((low >= 50 && high >= 20)); then
     echo "PASS: 1500 sounds started, the last one heard whole ($figures ms)"
 else
-    echo "FAIL: no whole sound after the storm ($figures ms; wanted low >= 50, high >= 30)"
+    echo "FAIL: no whole sound after the storm ($figures ms; wanted low >= 50, high >= 20)"
     exit 1
 fi

@@ -43,8 +43,10 @@ if [ "$status" -ne 0 ] || ! grep -q "^started 1500 sounds" storm.log; then
     tail -n 5 storm.log
     exit 1
 fi
-# The default sound's two tones (880 Hz and 1318.5 Hz) in the last 0.9 s.
-tail -c $((44100 * 2 * 9 / 10)) rec.raw >end.raw
+# The default sound's two tones (880 Hz and 1318.5 Hz) near the end: it
+# started 1.3 s before the recording stopped, a second more allows for a slow
+# machine; the words before it hold neither tone for long.
+tail -c $((44100 * 2 * 23 / 10)) rec.raw >end.raw
 figures=$("$play" --measure end.raw 880 1318.5)
 read -r low high _ < <(echo "$figures" | sed 's/[a-z]*=//g')
 if ((low >= 50 && high >= 20)); then

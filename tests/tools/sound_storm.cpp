@@ -49,7 +49,7 @@ int main(int argc, char *argv[]) {
             output.start(defaultSound());
             std::printf("started %d sounds\n", started);
             std::fflush(stdout);
-            QTimer::singleShot(600, &application, &QCoreApplication::quit);
+            QTimer::singleShot(1000, &application, &QCoreApplication::quit);
             return;
         }
         output.start(sounds[random.bounded(sounds.size())]);

@@ -1,85 +1,173 @@
 #include "media/AudioOutput.h"
 
-#include <QAudioSink>
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QMediaDevices>
-#include <QThread>
-#include <QTimer>
-#include <memory>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <pulse/simple.h>
+#include <thread>
+
+// Our own stream on libpulse rather than QAudioSink: Qt 6.4's PulseAudio sink,
+// made and dropped at a child's clicking speed, sooner or later asks the
+// server about a stream it has already closed and aborts the program.
 
 namespace {
-// Long enough to ride out a busy machine, short enough not to matter: a new
-// sound replaces the stream rather than queueing behind this.
-constexpr int bufferMicroseconds = 100'000;
+
+using namespace std::chrono_literals;
+
+// What the server holds ahead of the sink: enough to ride out a busy machine,
+// little enough that a new sound is heard at once.
+constexpr auto bufferLength = 60ms;
+// The writer hands over this much at a time and looks for a newer sound in
+// between, so a cut-off waits for at most one piece.
+constexpr auto pieceLength = 10ms;
 // A finished sound's stream is let go after this (well past its buffered
 // tail), so the sound server can idle the device.
-constexpr int releaseMilliseconds = 1000;
+constexpr auto releaseDelay = 1000ms;
+
+pa_sample_spec sampleSpec(const QAudioFormat &format) {
+    return {format.sampleFormat() == QAudioFormat::UInt8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
+            uint32_t(format.sampleRate()), uint8_t(format.channelCount())};
+}
+
+uint32_t bytesFor(const pa_sample_spec &spec, std::chrono::microseconds duration) {
+    return uint32_t(pa_usec_to_bytes(pa_usec_t(duration.count()), &spec));
+}
+
+// One playback stream in one sample format.
+class Stream {
+public:
+    // Empty when there is no server to talk to.
+    static std::unique_ptr<Stream> open(const QByteArray &name, const pa_sample_spec &spec) {
+        const uint32_t piece = bytesFor(spec, pieceLength);
+        // Playback starts after one piece, so even the shortest sound plays
+        // and a cut-off sound's successor starts at once.
+        const pa_buffer_attr buffer{uint32_t(-1), bytesFor(spec, bufferLength), piece, piece,
+                                    uint32_t(-1)};
+        pa_simple *stream = pa_simple_new(nullptr, name.constData(), PA_STREAM_PLAYBACK, nullptr,
+                                          "sound", &spec, nullptr, &buffer, nullptr);
+        if (!stream) return nullptr;
+        return std::unique_ptr<Stream>(new Stream(stream, spec));
+    }
+    ~Stream() { pa_simple_free(stream); }
+    Stream(const Stream &) = delete;
+    Stream &operator=(const Stream &) = delete;
+
+    const pa_sample_spec spec;
+    // Throws away what the server still holds: the cut-off.
+    bool flush() { return pa_simple_flush(stream, nullptr) == 0; }
+    // Waits while the server's buffer is full.
+    bool write(const char *bytes, size_t size) {
+        return pa_simple_write(stream, bytes, size, nullptr) == 0;
+    }
+    uint32_t pieceBytes() const { return bytesFor(spec, pieceLength); }
+
+private:
+    Stream(pa_simple *stream, const pa_sample_spec &spec)
+        : spec(spec)
+        , stream(stream) {}
+    pa_simple *stream;
+};
+
 } // namespace
 
-// Lives on the audio thread and owns the sink there.
-class SinkWorker : public QObject {
-public:
-    SinkWorker() {
-        release.setSingleShot(true);
-        release.callOnTimeout(this, [this] { sink.reset(); });
+// The sound thread and what the caller hands over to it: only the newest
+// sound waits, as a new one cuts off any before it.
+struct AudioOutput::Worker {
+    explicit Worker(QByteArray name)
+        : name(std::move(name)) {}
+    ~Worker() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        changed.notify_one();
+        thread.join();
     }
 
-    void play(const Sound &sound) {
-        release.stop();
-        // Dropping the sink drops its stream with what it still holds: the
-        // cut-off. A fresh sink per sound: Qt 6.4's PulseAudio sink, stopped
-        // and started again, drops sounds and shrinks its buffer each time.
-        sink.reset();
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) return;
-        source.close();
-        source.setData(sound.samples);
-        source.open(QIODevice::ReadOnly);
-        sink = std::make_unique<QAudioSink>(device, sound.format);
-        sink->setBufferSize(sound.format.bytesForDuration(bufferMicroseconds));
-        // Reported from the sound server's thread; by the time it arrives a
-        // newer sound may be playing.
-        QObject::connect(sink.get(), &QAudioSink::stateChanged, this, [this] {
-            if (sink && sink->state() == QAudio::IdleState && source.atEnd())
-                release.start(releaseMilliseconds);
-        });
-        sink->start(&source);
+    void hand(const Sound &sound) {
+        {
+            std::lock_guard lock(mutex);
+            pending = sound;
+        }
+        changed.notify_one();
     }
 
 private:
-    QBuffer source{this};
-    QTimer release{this};
-    std::unique_ptr<QAudioSink> sink;
+    void run();
+    void begin(const Sound &sound);
+
+    const QByteArray name;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<Sound> pending;
+    bool stopping = false;
+
+    // Touched by the sound thread only.
+    std::unique_ptr<Stream> stream;
+    QByteArray playing;
+    qsizetype at = 0;
+
+    std::thread thread{[this] { run(); }}; // last: starts once the rest exists
 };
+
+void AudioOutput::Worker::run() {
+    std::unique_lock lock(mutex);
+    const auto woken = [this] { return stopping || pending.has_value(); };
+    while (!stopping) {
+        if (pending) {
+            const Sound sound = *std::exchange(pending, std::nullopt);
+            lock.unlock();
+            begin(sound);
+            lock.lock();
+        } else if (at < playing.size()) {
+            lock.unlock();
+            const qsizetype size = std::min<qsizetype>(stream->pieceBytes(), playing.size() - at);
+            if (stream->write(playing.constData() + at, size_t(size))) {
+                at += size;
+            } else { // the server went away
+                stream.reset();
+                playing.clear();
+            }
+            lock.lock();
+        } else if (stream) {
+            if (!changed.wait_for(lock, releaseDelay, woken)) stream.reset();
+        } else {
+            changed.wait(lock, woken);
+        }
+    }
+    stream.reset();
+}
+
+// Cuts off what still plays and makes the stream ready for the sound.
+void AudioOutput::Worker::begin(const Sound &sound) {
+    const pa_sample_spec spec = sampleSpec(sound.format);
+    if (stream && (!pa_sample_spec_equal(&stream->spec, &spec) || !stream->flush())) stream.reset();
+    if (!stream) stream = Stream::open(name, spec);
+    playing = stream ? sound.samples : QByteArray();
+    at = 0;
+}
+
+AudioOutput::AudioOutput() = default;
 
 AudioOutput::~AudioOutput() {
     shutDown();
 }
 
 void AudioOutput::start(const Sound &sound) {
-    if (!thread) {
+    if (!worker) {
         auto *application = QCoreApplication::instance();
         if (!application) return;
-        thread = new QThread;
-        thread->setObjectName("audio");
-        worker = new SinkWorker;
-        worker->moveToThread(thread);
-        QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
-        // The sink must go while the application and the sound system still exist.
+        worker = std::make_unique<Worker>(application->applicationName().toUtf8());
+        // The stream must go while the application still exists.
         applicationGone =
             QObject::connect(application, &QObject::destroyed, [this] { shutDown(); });
-        thread->start();
     }
-    QMetaObject::invokeMethod(worker, [worker = worker, sound] { worker->play(sound); });
+    worker->hand(sound);
 }
 
 void AudioOutput::shutDown() {
-    if (!thread) return;
     QObject::disconnect(applicationGone);
-    thread->quit();
-    thread->wait();
-    delete thread;
-    thread = nullptr;
-    worker = nullptr;
+    worker.reset();
 }

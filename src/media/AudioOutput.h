@@ -3,17 +3,15 @@
 #include "media/Sounds.h"
 
 #include <QMetaObject>
+#include <memory>
 
-class QThread;
-class SinkWorker;
-
-// Plays sounds on the default audio device. All device work happens on a
+// Plays sounds on the default PulseAudio sink. All server work happens on a
 // thread of its own, made on the first sound, so a call never waits for the
-// sound server and a busy window does not starve the device. Without a device
+// sound server and a busy window does not starve the stream. Without a server
 // sounds are dropped silently.
 class AudioOutput : public SoundOutput {
 public:
-    AudioOutput() = default;
+    AudioOutput();
     AudioOutput(const AudioOutput &) = delete;
     AudioOutput &operator=(const AudioOutput &) = delete;
     ~AudioOutput() override;
@@ -21,9 +19,9 @@ public:
     void start(const Sound &sound) override;
 
 private:
+    struct Worker;
     void shutDown();
 
-    QThread *thread = nullptr;
-    SinkWorker *worker = nullptr;
+    std::unique_ptr<Worker> worker;
     QMetaObject::Connection applicationGone;
 };

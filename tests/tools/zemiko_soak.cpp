@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -65,6 +66,10 @@ long residentKB() {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // Large blocks (the info window's drawing layer, made on show, freed on
+    // hide) always go back to the system: left to itself, the allocator raises
+    // its threshold once and keeps such a block, a one-off step that is no leak.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() < 2 || !QDir::setCurrent(arguments[1])) {

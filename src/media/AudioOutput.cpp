@@ -31,41 +31,42 @@ pa_sample_spec sampleSpec(const QAudioFormat &format) {
             uint32_t(format.sampleRate()), uint8_t(format.channelCount())};
 }
 
-uint32_t bytesFor(const pa_sample_spec &spec, std::chrono::microseconds duration) {
-    return uint32_t(pa_usec_to_bytes(pa_usec_t(duration.count()), &spec));
+uint32_t bytesFor(const pa_sample_spec &sampleFormat, std::chrono::microseconds duration) {
+    return uint32_t(pa_usec_to_bytes(pa_usec_t(duration.count()), &sampleFormat));
 }
 
 // One playback stream in one sample format.
 class Stream {
 public:
     // Empty when there is no server to talk to.
-    static std::unique_ptr<Stream> open(const QByteArray &name, const pa_sample_spec &spec) {
-        const uint32_t piece = bytesFor(spec, pieceLength);
+    static std::unique_ptr<Stream> open(const QByteArray &name,
+                                        const pa_sample_spec &sampleFormat) {
+        const uint32_t piece = bytesFor(sampleFormat, pieceLength);
         // Playback starts after one piece, so even the shortest sound plays
         // and a cut-off sound's successor starts at once.
-        const pa_buffer_attr buffer{uint32_t(-1), bytesFor(spec, bufferLength), piece, piece,
-                                    uint32_t(-1)};
+        const pa_buffer_attr buffer{uint32_t(-1), bytesFor(sampleFormat, bufferLength), piece,
+                                    piece, uint32_t(-1)};
         pa_simple *stream = pa_simple_new(nullptr, name.constData(), PA_STREAM_PLAYBACK, nullptr,
-                                          "sound", &spec, nullptr, &buffer, nullptr);
+                                          "sound", &sampleFormat, nullptr, &buffer, nullptr);
         if (!stream) return nullptr;
-        return std::unique_ptr<Stream>(new Stream(stream, spec));
+        return std::unique_ptr<Stream>(new Stream(stream, sampleFormat));
     }
     ~Stream() { pa_simple_free(stream); }
     Stream(const Stream &) = delete;
     Stream &operator=(const Stream &) = delete;
 
-    const pa_sample_spec spec;
+    const pa_sample_spec sampleFormat;
     // Throws away what the server still holds: the cut-off.
     bool flush() { return pa_simple_flush(stream, nullptr) == 0; }
     // Waits while the server's buffer is full.
     bool write(const char *bytes, size_t size) {
         return pa_simple_write(stream, bytes, size, nullptr) == 0;
     }
-    uint32_t pieceBytes() const { return bytesFor(spec, pieceLength); }
+    uint32_t pieceBytes() const { return bytesFor(sampleFormat, pieceLength); }
 
 private:
-    Stream(pa_simple *stream, const pa_sample_spec &spec)
-        : spec(spec)
+    Stream(pa_simple *stream, const pa_sample_spec &sampleFormat)
+        : sampleFormat(sampleFormat)
         , stream(stream) {}
     pa_simple *stream;
 };
@@ -142,9 +143,10 @@ void AudioOutput::Worker::run() {
 
 // Cuts off what still plays and makes the stream ready for the sound.
 void AudioOutput::Worker::begin(const Sound &sound) {
-    const pa_sample_spec spec = sampleSpec(sound.format);
-    if (stream && (!pa_sample_spec_equal(&stream->spec, &spec) || !stream->flush())) stream.reset();
-    if (!stream) stream = Stream::open(name, spec);
+    const pa_sample_spec sampleFormat = sampleSpec(sound.format);
+    if (stream && (!pa_sample_spec_equal(&stream->sampleFormat, &sampleFormat) || !stream->flush()))
+        stream.reset();
+    if (!stream) stream = Stream::open(name, sampleFormat);
     playing = stream ? sound.samples : QByteArray();
     at = 0;
 }

@@ -5,7 +5,7 @@ one command a line on standard input, far faster than a program per event:
     move X Y      pointer to a screen point
     click B [N]   button B (1 left, 2 middle, 3 right) N times, 40 ms apart
     down B / up B press or release button B
-    key SPEC      a key with modifiers held, e.g. Escape, alt+F4, shift+Tab
+    key COMBINATION      a key with modifiers held, e.g. Escape, alt+F4, shift+Tab
     sync          waits until the display has taken everything, answers "ok"
 
 Each command is followed by a short pause (PAUSE_MS, default 2), so the

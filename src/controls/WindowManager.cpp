@@ -22,10 +22,11 @@ void keepOffTaskBar(QWidget *window) {
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection) return; // not on X11
-    // Qt keeps states it does not manage itself when it writes its own at map time.
-    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skip[] = {atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                               atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    // Qt keeps states it does not manage itself when it writes its own at map
+    // time. The atoms are asked for once: each question is a round trip.
+    static const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    static const xcb_atom_t skip[] = {atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                      atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), state,
                         XCB_ATOM_ATOM, 32, 2, skip);
     xcb_flush(connection);

@@ -14,7 +14,10 @@ storm_events="${STORM_EVENTS:-3000}"
 
 # Leaks are checked at every exit, apart from those the file names; any
 # undefined behaviour ends the run with its stack.
-export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1"
+# LeakSanitizer 14 misreads the dynamic thread-local blocks of libraries loaded
+# at run time (Qt's plugins) and its tracer crashes at exit; not tracking them
+# (intercept_tls_get_addr=0) avoids that.
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$top/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 

@@ -14,6 +14,7 @@ TForm_Tafel *Form_Tafel = nullptr;
 namespace {
 
 const QSize cellSize(111, 156);
+const QSize letterSize(111, 59); // the letter at the top of a cell
 const ctl::Fit fitted{.stretch = true, .proportional = true, .center = true};
 
 // The two strips' frames and the strips on them share one style.
@@ -55,19 +56,23 @@ TForm_Tafel::TForm_Tafel()
                     QStringLiteral("PanelTAFEL"), QSize(899, 741), ctl::colors::blue,
                     FrameDesign::Icon::Application})
     , PanelTAFEL(mainPanel()) {
+    // All letters share one font and one baseline, worked out once.
+    const QFont letterFont = ctl::designFont(QStringLiteral("Tahoma"), 49, true);
     QString allCaptions;
     for (const LetterRow &row : tafel::letters())
         allCaptions += QString::fromUtf8(row.caption);
+    const QMargins letterMargins =
+        ctl::Label::inkCentringMargins(letterFont, letterSize.height(), allCaptions);
     for (const LetterRow &row : tafel::letters()) {
         const QString suffix = QString::fromLatin1(row.suffix);
         Cell cell{&row, nullptr, nullptr, nullptr};
         cell.panel = new ctl::Panel(PanelTAFEL, "Panel" + suffix,
                                     QRect(tafel::cellPlace(row), cellSize), ctl::colors::white);
-        cell.label = new ctl::Label(cell.panel, "Label" + suffix, QRect(0, 0, 111, 59),
+        cell.label = new ctl::Label(cell.panel, "Label" + suffix, QRect(QPoint(0, 0), letterSize),
                                     QString::fromUtf8(row.caption));
         cell.label->setAlignment(Qt::AlignCenter);
-        cell.label->setFont(ctl::designFont(QStringLiteral("Tahoma"), 49, true));
-        cell.label->centreInkOf(allCaptions);
+        cell.label->setFont(letterFont);
+        cell.label->setContentsMargins(letterMargins);
         cell.label->setFontColor(ctl::bgr(row.designFontColor));
         cell.label->setBackground(ctl::colors::white);
         cell.label->setCursor(Qt::PointingHandCursor);

@@ -40,14 +40,14 @@ void Label::sizeToText() {
     resize(sizeHint());
 }
 
-void Label::centreInkOf(const QString &letters) {
-    const QFontMetrics metrics(font());
+QMargins Label::inkCentringMargins(const QFont &font, int height, const QString &letters) {
+    const QFontMetrics metrics(font);
     const QRect ink = metrics.tightBoundingRect(letters); // relative to the baseline
-    const int lineBaseline = (height() - metrics.height()) / 2 + metrics.ascent();
-    const int inkBaseline = (height() - ink.height()) / 2 - ink.top();
+    const int lineBaseline = (height - metrics.height()) / 2 + metrics.ascent();
+    const int inkBaseline = (height - ink.height()) / 2 - ink.top();
     // Shrinking the contents on one side moves the centred line by half as much.
     const int shift = inkBaseline - lineBaseline;
-    setContentsMargins(0, std::max(0, 2 * shift), 0, std::max(0, -2 * shift));
+    return {0, std::max(0, 2 * shift), 0, std::max(0, -2 * shift)};
 }
 
 bool Label::event(QEvent *e) {

@@ -21,11 +21,12 @@ public:
     void setTransparent();
     // Shrinks or grows the label to its caption, keeping its top left corner.
     void sizeToText();
-    // Centres a caption by the ink of the given letters (their marks and tails)
-    // rather than by the font's line: a stand-in font's line may put the dot of
-    // İ or the breve of Ğ above the label's top. Labels given the same letters
-    // share one baseline. For a label of fixed size and font.
-    void centreInkOf(const QString &letters);
+    // The contents margins that centre a caption in a label of the given font
+    // and height by the ink of the given letters (their marks and tails) rather
+    // than by the font's line: a stand-in font's line may put the dot of İ or
+    // the breve of Ğ above the label's top. Labels given the same margins share
+    // one baseline. Worked out once for a set of labels alike.
+    static QMargins inkCentringMargins(const QFont &font, int height, const QString &letters);
 
     MouseEvents mouse{this, ClickOrder::ClickThenUp};
 

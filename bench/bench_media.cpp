@@ -19,11 +19,9 @@
 #include "media/Wave.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QMediaDevices>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -86,16 +84,16 @@ void benchPictures() {
 
 // A 44-byte header and the samples: the layout of every recording.
 QByteArray waveFile(const Sound &sound) {
-    const QAudioFormat &format = sound.format;
+    const PcmFormat &format = sound.format;
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     out.writeRawData("RIFF", 4);
     out << quint32(36 + sound.samples.size());
     out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(format.channelCount())
-        << quint32(format.sampleRate()) << quint32(format.sampleRate() * format.bytesPerFrame())
-        << quint16(format.bytesPerFrame()) << quint16(format.bytesPerSample() * 8);
+    out << quint32(16) << quint16(1) << quint16(format.channelCount) << quint32(format.sampleRate)
+        << quint32(format.sampleRate * format.bytesPerFrame()) << quint16(format.bytesPerFrame())
+        << quint16(format.bytesPerSample() * 8);
     out.writeRawData("data", 4);
     out << quint32(sound.samples.size());
     out.writeRawData(sound.samples.constData(), int(sound.samples.size()));
@@ -163,8 +161,7 @@ double leadInMs() {
         const int value = bytesPerSample == 1
                               ? (quint8(sound->samples[at]) - 128) * 256
                               : *reinterpret_cast<const qint16 *>(sound->samples.constData() + at);
-        if (qAbs(value) > audible)
-            return sound->format.durationForBytes(at - at % sound->format.bytesPerFrame()) / 1000.0;
+        if (qAbs(value) > audible) return sound->format.durationForBytes(at) / 1000.0;
     }
     return 0;
 }
@@ -174,7 +171,7 @@ void benchSounds() {
     std::printf("embedded sound 1: %s\n",
                 embedded ? "present" : "not built in (the default sound plays instead)");
     Monitor monitor;
-    if (!monitor.running() || QMediaDevices::defaultAudioOutput().isNull()) {
+    if (!monitor.running()) {
         std::printf("no sound server with a null sink: sound delays not measured\n");
         return;
     }

@@ -89,6 +89,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZEMIKO_WEB_ADDRESS})
-# Dependencies come from the libraries the program links (dpkg-shlibdeps).
+# Dependencies come from the libraries the program links (dpkg-shlibdeps),
+# and the sound library it opens at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libpulse0)
 include(CPack)

@@ -67,12 +67,8 @@ QByteArray wave(Fmt f, const QByteArray &data) {
     return riff(fmtChunk(f) + chunk("data", data));
 }
 
-QAudioFormat format(int rate, int channels, QAudioFormat::SampleFormat sampleFormat) {
-    QAudioFormat result;
-    result.setSampleRate(rate);
-    result.setChannelCount(channels);
-    result.setSampleFormat(sampleFormat);
-    return result;
+PcmFormat format(int rate, int channels, PcmFormat::SampleFormat sampleFormat) {
+    return {rate, channels, sampleFormat};
 }
 
 void write(const QString &path, const QByteArray &bytes) {
@@ -94,7 +90,7 @@ class TestSounds : public QObject {
     RecordingOutput output;
     std::unique_ptr<SoundPlayer> player;
 
-    Sound wordSound() const { return {format(44100, 1, QAudioFormat::Int16), word}; }
+    Sound wordSound() const { return {format(44100, 1, PcmFormat::Int16), word}; }
 
 private slots:
     void init() {
@@ -146,8 +142,7 @@ private slots:
 
     void embeddedSoundKeepsItsFormat() {
         player->playEmbedded(13);
-        QCOMPARE(output.started,
-                 QList<Sound>{Sound({format(32000, 2, QAudioFormat::Int16), letter})});
+        QCOMPARE(output.started, QList<Sound>{Sound({format(32000, 2, PcmFormat::Int16), letter})});
     }
 
     // Each call starts its sound afresh and reads it anew: a repeated sound
@@ -176,17 +171,17 @@ private slots:
 
     void waveFile_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QAudioFormat>("expected"); // invalid: the default sound plays
+        QTest::addColumn<PcmFormat>("expected"); // invalid: the default sound plays
 
         const QByteArray data = samples(100, 2, 3);
         const QByteArray valid = wave({}, data);
-        const QAudioFormat none;
-        QTest::newRow("valid") << valid << format(44100, 1, QAudioFormat::Int16);
+        const PcmFormat none;
+        QTest::newRow("valid") << valid << format(44100, 1, PcmFormat::Int16);
         QTest::newRow("8-bit stereo") << wave({.channels = 2, .rate = 22050, .bits = 8}, data)
-                                      << format(22050, 2, QAudioFormat::UInt8);
+                                      << format(22050, 2, PcmFormat::UInt8);
         QTest::newRow("odd-sized chunk before the data")
             << riff(fmtChunk({}) + chunk("LIST", "abc") + chunk("data", data))
-            << format(44100, 1, QAudioFormat::Int16);
+            << format(44100, 1, PcmFormat::Int16);
         QTest::newRow("empty") << QByteArray() << none;
         QTest::newRow("only RIFF header") << valid.first(12) << none;
         QTest::newRow("truncated header") << valid.first(30) << none;
@@ -220,7 +215,7 @@ private slots:
 
     void waveFile() {
         QFETCH(QByteArray, bytes);
-        QFETCH(QAudioFormat, expected);
+        QFETCH(PcmFormat, expected);
         write("WAVE/AYI.wav", bytes);
         player->playFile("WAVE\\AYI.wav");
         QCOMPARE(output.started.size(), 1);

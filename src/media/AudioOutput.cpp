@@ -1,6 +1,8 @@
 #include "media/AudioOutput.h"
 
 #include <QCoreApplication>
+#include <QLibrary>
+#include <QTimer>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -14,6 +16,31 @@
 
 namespace {
 
+// libpulse-simple is opened on the sound thread rather than linked: with the
+// twenty libraries it pulls in (codecs, crypto, systemd) it would add a fifth
+// to the time every start takes before the first window shows.
+struct PulseLibrary {
+    decltype(&pa_simple_new) open = nullptr;
+    decltype(&pa_simple_free) free = nullptr;
+    decltype(&pa_simple_flush) flush = nullptr;
+    decltype(&pa_simple_write) write = nullptr;
+
+    bool loaded() const { return open && free && flush && write; }
+};
+
+// Loaded on first use; every entry is empty when the library is missing.
+const PulseLibrary &pulse() {
+    static const PulseLibrary library = [] {
+        QLibrary file(QStringLiteral("pulse-simple"), 0);
+        return PulseLibrary{
+            reinterpret_cast<decltype(&pa_simple_new)>(file.resolve("pa_simple_new")),
+            reinterpret_cast<decltype(&pa_simple_free)>(file.resolve("pa_simple_free")),
+            reinterpret_cast<decltype(&pa_simple_flush)>(file.resolve("pa_simple_flush")),
+            reinterpret_cast<decltype(&pa_simple_write)>(file.resolve("pa_simple_write"))};
+    }();
+    return library;
+}
+
 using namespace std::chrono_literals;
 
 // What the server holds ahead of the sink: enough to ride out a busy machine,
@@ -26,13 +53,19 @@ constexpr auto pieceLength = 10ms;
 // tail), so the sound server can idle the device.
 constexpr auto releaseDelay = 1000ms;
 
-pa_sample_spec sampleSpec(const QAudioFormat &format) {
-    return {format.sampleFormat() == QAudioFormat::UInt8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
-            uint32_t(format.sampleRate()), uint8_t(format.channelCount())};
+pa_sample_spec sampleSpec(const PcmFormat &format) {
+    return {format.sampleFormat == PcmFormat::UInt8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
+            uint32_t(format.sampleRate), uint8_t(format.channelCount)};
 }
 
+// Whole frames only, as the server wants them.
 uint32_t bytesFor(const pa_sample_spec &sampleFormat, std::chrono::microseconds duration) {
-    return uint32_t(pa_usec_to_bytes(pa_usec_t(duration.count()), &sampleFormat));
+    const uint32_t frame = (sampleFormat.format == PA_SAMPLE_U8 ? 1 : 2) * sampleFormat.channels;
+    return uint32_t(duration.count() * sampleFormat.rate / 1000000) * frame;
+}
+
+bool operator==(const pa_sample_spec &a, const pa_sample_spec &b) {
+    return a.format == b.format && a.rate == b.rate && a.channels == b.channels;
 }
 
 // One playback stream in one sample format.
@@ -46,21 +79,22 @@ public:
         // and a cut-off sound's successor starts at once.
         const pa_buffer_attr buffer{uint32_t(-1), bytesFor(sampleFormat, bufferLength), piece,
                                     piece, uint32_t(-1)};
-        pa_simple *stream = pa_simple_new(nullptr, name.constData(), PA_STREAM_PLAYBACK, nullptr,
-                                          "sound", &sampleFormat, nullptr, &buffer, nullptr);
+        if (!pulse().loaded()) return nullptr;
+        pa_simple *stream = pulse().open(nullptr, name.constData(), PA_STREAM_PLAYBACK, nullptr,
+                                         "sound", &sampleFormat, nullptr, &buffer, nullptr);
         if (!stream) return nullptr;
         return std::unique_ptr<Stream>(new Stream(stream, sampleFormat));
     }
-    ~Stream() { pa_simple_free(stream); }
+    ~Stream() { pulse().free(stream); }
     Stream(const Stream &) = delete;
     Stream &operator=(const Stream &) = delete;
 
     const pa_sample_spec sampleFormat;
     // Throws away what the server still holds: the cut-off.
-    bool flush() { return pa_simple_flush(stream, nullptr) == 0; }
+    bool flush() { return pulse().flush(stream, nullptr) == 0; }
     // Waits while the server's buffer is full.
     bool write(const char *bytes, size_t size) {
-        return pa_simple_write(stream, bytes, size, nullptr) == 0;
+        return pulse().write(stream, bytes, size, nullptr) == 0;
     }
     uint32_t pieceBytes() const { return bytesFor(sampleFormat, pieceLength); }
 
@@ -114,6 +148,7 @@ private:
 };
 
 void AudioOutput::Worker::run() {
+    pulse();
     std::unique_lock lock(mutex);
     const auto woken = [this] { return stopping || pending.has_value(); };
     while (!stopping) {
@@ -144,29 +179,33 @@ void AudioOutput::Worker::run() {
 // Cuts off what still plays and makes the stream ready for the sound.
 void AudioOutput::Worker::begin(const Sound &sound) {
     const pa_sample_spec sampleFormat = sampleSpec(sound.format);
-    if (stream && (!pa_sample_spec_equal(&stream->sampleFormat, &sampleFormat) || !stream->flush()))
-        stream.reset();
+    if (stream && (!(stream->sampleFormat == sampleFormat) || !stream->flush())) stream.reset();
     if (!stream) stream = Stream::open(name, sampleFormat);
     playing = stream ? sound.samples : QByteArray();
     at = 0;
 }
 
-AudioOutput::AudioOutput() = default;
+AudioOutput::AudioOutput() {
+    // The sound thread opens its library while the first windows are painted,
+    // so the first click finds it ready.
+    QTimer::singleShot(0, &context, [this] { prepare(); });
+}
 
 AudioOutput::~AudioOutput() {
     shutDown();
 }
 
 void AudioOutput::start(const Sound &sound) {
-    if (!worker) {
-        auto *application = QCoreApplication::instance();
-        if (!application) return;
-        worker = std::make_unique<Worker>(application->applicationName().toUtf8());
-        // The stream must go while the application still exists.
-        applicationGone =
-            QObject::connect(application, &QObject::destroyed, [this] { shutDown(); });
-    }
-    worker->hand(sound);
+    prepare();
+    if (worker) worker->hand(sound);
+}
+
+void AudioOutput::prepare() {
+    auto *application = QCoreApplication::instance();
+    if (worker || !application) return;
+    worker = std::make_unique<Worker>(application->applicationName().toUtf8());
+    // The stream must go while the application still exists.
+    applicationGone = QObject::connect(application, &QObject::destroyed, [this] { shutDown(); });
 }
 
 void AudioOutput::shutDown() {

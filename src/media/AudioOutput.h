@@ -2,13 +2,13 @@
 
 #include "media/Sounds.h"
 
-#include <QMetaObject>
+#include <QObject>
 #include <memory>
 
 // Plays sounds on the default PulseAudio sink. All server work happens on a
-// thread of its own, made on the first sound, so a call never waits for the
-// sound server and a busy window does not starve the stream. Without a server
-// sounds are dropped silently.
+// thread of its own, made once the event loop runs (or by the first sound), so a call never waits
+// for the sound server and a busy window does not starve the stream. Without a server sounds are
+// dropped silently.
 class AudioOutput : public SoundOutput {
 public:
     AudioOutput();
@@ -20,8 +20,10 @@ public:
 
 private:
     struct Worker;
+    void prepare();
     void shutDown();
 
     std::unique_ptr<Worker> worker;
     QMetaObject::Connection applicationGone;
+    QObject context; // drops the queued preparation when the output goes first
 };

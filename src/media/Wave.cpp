@@ -17,7 +17,7 @@ quint16 u16(const QByteArray &bytes, qsizetype at) {
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
-std::optional<QAudioFormat> pcmFormat(const QByteArray &bytes, qsizetype at, quint32 size) {
+std::optional<PcmFormat> pcmFormat(const QByteArray &bytes, qsizetype at, quint32 size) {
     if (size < 16) return std::nullopt;
     const quint16 tag = u16(bytes, at);
     const quint16 channels = u16(bytes, at + 2);
@@ -28,11 +28,7 @@ std::optional<QAudioFormat> pcmFormat(const QByteArray &bytes, qsizetype at, qui
     if (tag != 1 || channels < 1 || channels > 2 || (bits != 8 && bits != 16)) return std::nullopt;
     if (rate < 4000 || rate > 192000) return std::nullopt;
     if (blockAlign != channels * bits / 8 || byteRate != rate * blockAlign) return std::nullopt;
-    QAudioFormat format;
-    format.setSampleRate(int(rate));
-    format.setChannelCount(channels);
-    format.setSampleFormat(bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    return format;
+    return PcmFormat{int(rate), channels, bits == 8 ? PcmFormat::UInt8 : PcmFormat::Int16};
 }
 
 Sound makeChime() {
@@ -40,9 +36,7 @@ Sound makeChime() {
     // Two soft bell-like tones, each fading out: high, then a fifth lower.
     constexpr struct { double frequency, seconds; } tones[] = {{1318.5, 0.06}, {880.0, 0.09}};
     Sound sound;
-    sound.format.setSampleRate(rate);
-    sound.format.setChannelCount(1);
-    sound.format.setSampleFormat(QAudioFormat::Int16);
+    sound.format = {rate, 1, PcmFormat::Int16};
     for (const auto &tone : tones) {
         const int frames = int(tone.seconds * rate);
         for (int i = 0; i < frames; ++i) {
@@ -64,7 +58,7 @@ std::optional<Sound> parseWave(const QByteArray &bytes) {
     const qint64 end = qint64(u32(bytes, 4)) + 8;
     if (end > bytes.size()) return std::nullopt;
 
-    std::optional<QAudioFormat> format;
+    std::optional<PcmFormat> format;
     QByteArray samples;
     for (qint64 at = 12; at + 8 <= end;) {
         const QByteArray id = bytes.mid(at, 4);

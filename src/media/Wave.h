@@ -1,13 +1,30 @@
 #pragma once
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
+// How PCM frames are laid out. Our own rather than QAudioFormat: that one
+// alone would load QtMultimedia and the libraries it pulls in at every start.
+struct PcmFormat {
+    enum SampleFormat { Unknown, UInt8, Int16 };
+    int sampleRate = 0;
+    int channelCount = 0;
+    SampleFormat sampleFormat = Unknown;
+
+    bool isValid() const { return sampleRate > 0 && channelCount > 0 && sampleFormat != Unknown; }
+    int bytesPerSample() const { return sampleFormat == Int16 ? 2 : sampleFormat == UInt8 ? 1 : 0; }
+    int bytesPerFrame() const { return bytesPerSample() * channelCount; }
+    // In microseconds, whole frames only.
+    qint64 durationForBytes(qint64 bytes) const {
+        return isValid() ? bytes / bytesPerFrame() * 1000000 / sampleRate : 0;
+    }
+    bool operator==(const PcmFormat &other) const = default;
+};
+
 // A sound ready for the output: its sample format and its PCM frames.
 struct Sound {
-    QAudioFormat format;
+    PcmFormat format;
     QByteArray samples;
     bool operator==(const Sound &other) const = default;
 };

@@ -26,11 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     const std::optional<Sound> sound = parseWave(bytes);
     if (sound) {
-        const QAudioFormat &format = sound->format;
-        PROMISE(format.channelCount() == 1 || format.channelCount() == 2);
-        PROMISE(format.sampleFormat() == QAudioFormat::UInt8 ||
-                format.sampleFormat() == QAudioFormat::Int16);
-        PROMISE(format.sampleRate() >= 4000 && format.sampleRate() <= 192000);
+        const PcmFormat &format = sound->format;
+        PROMISE(format.channelCount == 1 || format.channelCount == 2);
+        PROMISE(format.sampleFormat == PcmFormat::UInt8 || format.sampleFormat == PcmFormat::Int16);
+        PROMISE(format.sampleRate >= 4000 && format.sampleRate <= 192000);
         PROMISE(!sound->samples.isEmpty());
         PROMISE(sound->samples.size() % format.bytesPerFrame() == 0);
         PROMISE(bytes.indexOf(sound->samples, 12) >= 12);

@@ -28,6 +28,8 @@ deb="$(ls "$scratch"/out/zemiko_*.deb)"
 echo "package: $(basename "$deb"), $(du -h "$deb" | cut -f1)"
 echo "depends: $(dpkg-deb -f "$deb" Depends)"
 [ -n "$(dpkg-deb -f "$deb" Depends)" ] || fail "no dependencies computed"
+# The sound library is opened at run time, so no linker records it.
+dpkg-deb -f "$deb" Depends | grep -qw libpulse0 || fail "the package does not depend on libpulse0"
 
 # Warnings are listed; errors fail.
 lintian --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1

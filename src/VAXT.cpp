@@ -205,15 +205,7 @@ TForm_VAXT::TForm_VAXT()
     SpeedButtonvaxt->mouse.handlers.onClick = [this] { SpeedButtonVaxtClick(); };
 
     Image1 = new ctl::Image(PanelIl, QStringLiteral("Image1"), QRect(430, 12, 447, 317), fitted);
-    MonthCalendar1 = new QCalendarWidget(PanelIl);
-    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
-    MonthCalendar1->setGeometry(550, 414, 198, 160);
-    MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
-    // Seven short day names do not fit 198 pixels beside the week numbers.
-    MonthCalendar1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    // Today rather than a fixed day long past: a calendar beside today's date
-    // that shows another year would tell the child something wrong.
-    MonthCalendar1->setSelectedDate(ctl::clock().now().date());
+    // MonthCalendar1 comes here, made when the window is first shown.
 
     // Lies above the calendar. Its own hint is never shown; the picture that
     // covers it shows the same words.
@@ -308,6 +300,27 @@ void TForm_VAXT::FormCreate() {
                             regional.toString(QTime(22, 58, 58), timeFormat)});
     writeStrip(QStringLiteral("1 İl"));
     LoadPictureFile(QStringLiteral(R"(image\AY.jpg)"), Image1);
+}
+
+// The calendar widget is made as the window first shows, in its place under
+// the clock panel: making it looks up the desktop's icon theme for its arrows,
+// a sixth of all the work of a start, for a window most starts never open.
+void TForm_VAXT::setVisible(bool visible) {
+    if (visible && !MonthCalendar1) addCalendar();
+    ModuleWindow::setVisible(visible);
+}
+
+void TForm_VAXT::addCalendar() {
+    MonthCalendar1 = new QCalendarWidget(PanelIl);
+    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
+    MonthCalendar1->setGeometry(550, 414, 198, 160);
+    MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+    // Seven short day names do not fit 198 pixels beside the week numbers.
+    MonthCalendar1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    // Today rather than a fixed day long past: a calendar beside today's date
+    // that shows another year would tell the child something wrong.
+    MonthCalendar1->setSelectedDate(ctl::clock().now().date());
+    MonthCalendar1->stackUnder(PanelSaat);
 }
 
 // Every handler that writes the strip empties it first.

@@ -22,6 +22,7 @@ class TextStrip;
 class TForm_VAXT : public ModuleWindow {
 public:
     TForm_VAXT();
+    void setVisible(bool visible) override;
 
     // The click handlers of the 23 buttons, bound from the button table.
     ctl::Handler SBJZ1Click, SBJZ2Click, SBJZ3Click, SBJZ4Click;
@@ -48,7 +49,7 @@ public:
     ctl::SpeedButton *SBH_1, *SBH_2, *SBH_3, *SBH_4, *SBH_5, *SBH_6, *SBH_7;
     ctl::SpeedButton *SpeedButtonvaxt;
     ctl::Image *Image1, *ImageSaatlar, *Image3, *Lautsprecher;
-    QCalendarWidget *MonthCalendar1;
+    QCalendarWidget *MonthCalendar1 = nullptr; // made when the window first shows
     ctl::Shape *Shape1245, *Shape1250, *Shape1300, *Shape1315, *Shape1320, *Shape1330;
     ctl::TextStrip *RichEdit1;
     QTimer *Timer2;
@@ -58,6 +59,7 @@ protected:
 
 private:
     void addButtons();
+    void addCalendar();
     void addClockFaces();
     void writeStrip(const QString &text);
 

@@ -204,6 +204,7 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
         QFETCH(QString, hint);
+        showWindow();
         checkDesign(Form_VAXT, name, parent, geometry, hint);
     }
 

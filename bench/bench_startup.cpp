@@ -11,6 +11,7 @@
 
 #include "ShownProbe.h"
 #include "Zemiko.h"
+#include "controls/Application.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,6 +24,7 @@ namespace {
 
 // Starts Zemiko's windows as the program does and reports when they are shown.
 int child(int argc, char **argv) {
+    const ctl::FontsAhead fonts; // as main() does
     QApplication app(argc, argv);
     ZemikoWindows windows;
     reportWhenShown(app);

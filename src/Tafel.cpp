@@ -35,10 +35,18 @@ ctl::TextStrip *strip(ctl::Panel *frame, const QString &name, const QRect &geome
     return s;
 }
 
+const QString loudspeakerPicture = QStringLiteral(":/art/speaker/green.png");
+
+QString cellPicture(const LetterRow &row) {
+    return ":/art/" + QString::fromLatin1(row.cellPicture);
+}
+
 ctl::Image *loudspeakerOn(ctl::Panel *panel, const QString &name) {
     auto *speaker = new ctl::Image(panel, name, QRect(191, 135, 64, 43),
                                    {.proportional = true, .center = true});
-    speaker->setPicture(ctl::embeddedPicture(QStringLiteral(":/art/speaker/green.png")));
+    // Both loudspeakers share one decoded picture.
+    static const QImage picture = ctl::embeddedPicture(loudspeakerPicture);
+    speaker->setPicture(picture);
     speaker->sizeToPicture();
     speaker->setCursor(Qt::PointingHandCursor);
     speaker->hide();
@@ -50,6 +58,13 @@ QString handlerName(tafel::Cell cell, const char *event) {
 }
 
 } // namespace
+
+QStringList TForm_Tafel::startPictures() {
+    QStringList pictures;
+    for (const LetterRow &row : tafel::letters())
+        pictures += cellPicture(row);
+    return pictures << loudspeakerPicture;
+}
 
 TForm_Tafel::TForm_Tafel()
     : ModuleWindow({QStringLiteral("Form_Tafel"), QStringLiteral("ABC lövhə"), 40,
@@ -77,8 +92,7 @@ TForm_Tafel::TForm_Tafel()
         cell.label->setBackground(ctl::colors::white);
         cell.label->setCursor(Qt::PointingHandCursor);
         cell.image = new ctl::Image(cell.panel, "Image" + suffix, QRect(0, 61, 111, 95), fitted);
-        cell.image->setPicture(
-            ctl::embeddedPicture(":/art/" + QString::fromLatin1(row.cellPicture)));
+        cell.image->setPicture(ctl::embeddedPicture(cellPicture(row)));
         cell.image->setCursor(Qt::PointingHandCursor);
         cells.push_back(cell);
     }

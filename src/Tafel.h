@@ -18,6 +18,8 @@ class TextStrip;
 class TForm_Tafel : public ModuleWindow {
 public:
     TForm_Tafel();
+    // The embedded pictures the board decodes as it is made, in that order.
+    static QStringList startPictures();
 
     struct Cell {
         const tafel::LetterRow *row;

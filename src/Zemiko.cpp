@@ -31,6 +31,9 @@ void createWindow(std::vector<std::unique_ptr<QWidget>> &created, Window *&insta
 } // namespace
 
 ZemikoWindows::ZemikoWindows() {
+    // The board, made last of the start windows, finds its pictures decoded
+    // on the second core meanwhile.
+    const ctl::PicturesAhead boardPictures(TForm_Tafel::startPictures());
     ctl::setApplicationTitle(QString::fromUtf8(startTitle));
     // Every window without an icon of its own (the main menu, the board) shows this one.
     QApplication::setWindowIcon(

@@ -1,8 +1,10 @@
 #include "Zemiko.h"
+#include "controls/Application.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
+    const ctl::FontsAhead fonts;
     QApplication app(argc, argv);
     // What the executable's version record says on the original platform.
     QApplication::setApplicationName(QStringLiteral("Zemiko"));

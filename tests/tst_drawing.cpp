@@ -123,6 +123,38 @@ private slots:
         QCOMPARE(drawn(&image).pixelColor(100, 50), QColor(Qt::green));
     }
 
+    // Pictures decoded ahead on another thread are handed out once each, as
+    // they were when decoded; afterwards, and for those no one took before
+    // the decoder went, the picture is decoded afresh.
+    void picturesDecodedAhead() {
+        QTemporaryDir folder;
+        const auto paint = [&](const QString &name, Qt::GlobalColor color) {
+            QImage content(QSize(8, 8), QImage::Format_RGB32);
+            content.fill(color);
+            QVERIFY(content.save(folder.filePath(name)));
+        };
+        const auto colorOf = [&](const QString &name) {
+            const QImage picture = ctl::embeddedPicture(folder.filePath(name));
+            return picture.isNull() ? QColor() : picture.pixelColor(0, 0);
+        };
+        paint("first.png", Qt::red);
+        paint("untaken.png", Qt::red);
+        paint("last.png", Qt::green);
+        {
+            const ctl::PicturesAhead ahead(
+                {folder.filePath("first.png"), folder.filePath("missing.png"),
+                 folder.filePath("untaken.png"), folder.filePath("last.png")});
+            // Decoded in order: once the last is there, all are.
+            QCOMPARE(colorOf("last.png"), QColor(Qt::green));
+            paint("first.png", Qt::blue);
+            paint("untaken.png", Qt::blue);
+            QCOMPARE(colorOf("first.png"), QColor(Qt::red));
+            QCOMPARE(colorOf("first.png"), QColor(Qt::blue));
+            QCOMPARE(colorOf("missing.png"), QColor());
+        }
+        QCOMPARE(colorOf("untaken.png"), QColor(Qt::blue));
+    }
+
     void panelBevelsAndBorder() {
         ctl::Panel panel(nullptr, "Panel1", QRect(0, 0, 60, 40), QColor(50, 80, 140));
         panel.setBevels(ctl::Bevel::Lowered, ctl::Bevel::Raised, true);

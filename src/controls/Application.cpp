@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <fontconfig/fontconfig.h>
 
 namespace ctl {
 
@@ -109,6 +110,11 @@ QString usableFamily(const QString &family) {
 }
 
 } // namespace
+
+FontsAhead::FontsAhead()
+    // Qt's first font query calls FcInit() too; whichever comes second finds
+    // the configuration made, as fontconfig makes it once, atomically.
+    : thread([] { FcInit(); }) {}
 
 QFont designFont(const QString &family, int pixelHeight, bool bold) {
     QFont font;

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <thread>
 
 namespace ctl {
 
@@ -43,5 +44,16 @@ inline const QColor panelBlue = bgr(9195570), // panels; consonants; button capt
 // A design font: family, character height in pixels, bold. Tahoma and Arial are
 // often missing, so a free font with every Azerbaijani letter stands in.
 QFont designFont(const QString &family, int pixelHeight, bool bold = false);
+
+// Reads the system's font configuration on a thread of its own, so the first
+// text measured finds it ready instead of reading it then. Made before the
+// application object, it overlaps the platform's own set-up.
+class FontsAhead {
+public:
+    FontsAhead();
+
+private:
+    std::jthread thread;
+};
 
 } // namespace ctl

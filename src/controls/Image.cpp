@@ -1,8 +1,12 @@
 #include "controls/Image.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <future>
+#include <mutex>
+#include <optional>
 #include <utility>
 
 namespace ctl {
@@ -14,12 +18,52 @@ void readByName(QImageReader &reader, const QString &resource) {
     reader.setFormat(QFileInfo(resource).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
 }
-} // namespace
 
-QImage embeddedPicture(const QString &resource) {
+QImage decode(const QString &resource) {
     QImageReader reader;
     readByName(reader, resource);
     return reader.read();
+}
+
+std::mutex aheadMutex;
+QHash<QString, std::shared_future<QImage>> decodedAhead;
+
+std::optional<QImage> takeDecodedAhead(const QString &resource) {
+    std::shared_future<QImage> picture;
+    {
+        std::lock_guard lock(aheadMutex);
+        picture = decodedAhead.take(resource);
+    }
+    if (!picture.valid()) return std::nullopt;
+    return picture.get();
+}
+} // namespace
+
+QImage embeddedPicture(const QString &resource) {
+    if (std::optional<QImage> early = takeDecodedAhead(resource)) return *early;
+    return decode(resource);
+}
+
+PicturesAhead::PicturesAhead(const QStringList &resources)
+    : resources(resources) {
+    auto promises = std::make_shared<std::vector<std::promise<QImage>>>(resources.size());
+    {
+        std::lock_guard lock(aheadMutex);
+        for (qsizetype i = 0; i < resources.size(); ++i)
+            decodedAhead.insert(resources[i], (*promises)[i].get_future().share());
+    }
+    // A reader and the images it makes may live on any thread.
+    thread = std::jthread([resources, promises] {
+        for (qsizetype i = 0; i < resources.size(); ++i)
+            (*promises)[i].set_value(decode(resources[i]));
+    });
+}
+
+PicturesAhead::~PicturesAhead() {
+    thread.join();
+    std::lock_guard lock(aheadMutex);
+    for (const QString &resource : resources)
+        decodedAhead.remove(resource);
 }
 
 Image::Image(QWidget *parent, const QString &name, const QRect &geometry, Fit fit)

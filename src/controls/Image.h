@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <thread>
 
 namespace ctl {
 
@@ -53,6 +54,23 @@ private:
 
 // A picture compiled into the program, decoded with the format its name gives
 // and nothing else: left to guess, Qt loads every image plugin installed.
+// Hands out the picture if a PicturesAhead has decoded it.
 QImage embeddedPicture(const QString &resource);
+
+// Decodes embedded pictures on a thread of its own, in the order given, while
+// the main thread makes the windows; embeddedPicture() then hands each out
+// rather than decoding it again. What no one took by the time it goes is
+// dropped.
+class PicturesAhead {
+public:
+    explicit PicturesAhead(const QStringList &resources);
+    PicturesAhead(const PicturesAhead &) = delete;
+    PicturesAhead &operator=(const PicturesAhead &) = delete;
+    ~PicturesAhead();
+
+private:
+    const QStringList resources;
+    std::jthread thread;
+};
 
 } // namespace ctl

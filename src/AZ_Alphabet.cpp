@@ -45,13 +45,6 @@ const MenuButton menuButtons[] = {
      &THauptform::SpeedButtonENDClick},
 };
 
-QStringList menuGlyphs() {
-    QStringList list;
-    for (int i = 0; i < 6; ++i)
-        list << QStringLiteral(":/art/menu/glyph%1.png").arg(i);
-    return list;
-}
-
 // Closes the given module windows in order, then shows (and raises) one.
 void switchTo(std::initializer_list<QWidget *> closing, QWidget *shown) {
     for (QWidget *window : closing)
@@ -66,11 +59,18 @@ void switchTo(std::initializer_list<QWidget *> closing, QWidget *shown) {
 } // namespace
 
 // The whole class is the design: the members are set up here in design order.
+QStringList THauptform::glyphPictures() {
+    QStringList list;
+    for (int i = 0; i < 6; ++i)
+        list << QStringLiteral(":/art/menu/glyph%1.png").arg(i);
+    return list;
+}
+
 THauptform::THauptform()
     : ctl::Form(QStringLiteral("Hauptform"), Qt::Window | Qt::CustomizeWindowHint |
                                                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                                  Qt::WindowCloseButtonHint)
-    , ImageList1(menuGlyphs()) {
+    , ImageList1(glyphPictures()) {
     setWindowTitle(caption);
     setFixedSize(664, 122);
     move(269, 40);

@@ -14,6 +14,8 @@ class SpeedButton;
 class THauptform : public ctl::Form {
 public:
     THauptform();
+    // The buttons' embedded pictures, decoded when the menu is first painted.
+    static QStringList glyphPictures();
 
     static const QString caption;
 

@@ -30,10 +30,10 @@ void createWindow(std::vector<std::unique_ptr<QWidget>> &created, Window *&insta
 
 } // namespace
 
-ZemikoWindows::ZemikoWindows() {
-    // The board, made last of the start windows, finds its pictures decoded
-    // on the second core meanwhile.
-    const ctl::PicturesAhead boardPictures(TForm_Tafel::startPictures());
+ZemikoWindows::ZemikoWindows()
+    // The board, made last of the start windows, and the main menu's first
+    // paint find their pictures decoded on the second core meanwhile.
+    : decodedAhead(TForm_Tafel::startPictures() + THauptform::glyphPictures()) {
     ctl::setApplicationTitle(QString::fromUtf8(startTitle));
     // Every window without an icon of its own (the main menu, the board) shows this one.
     QApplication::setWindowIcon(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/Image.h"
+
 #include <memory>
 #include <vector>
 
@@ -13,6 +15,7 @@ public:
     ~ZemikoWindows();
 
 private:
+    ctl::PicturesAhead decodedAhead;
     std::vector<std::unique_ptr<QWidget>> created;
 };
 

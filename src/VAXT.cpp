@@ -155,21 +155,6 @@ QString withoutTimeZone(const QString &format) {
     return kept.trimmed();
 }
 
-// Some regional settings write a date or time wider than its label ("11:59:58
-// PM" in the design font); rather than clip it, the label's font gets smaller.
-void shrinkToFit(ctl::Label *label, const QStringList &texts) {
-    QFont font = label->font();
-    auto tooWide = [&] {
-        const QFontMetrics metrics(font);
-        return std::ranges::any_of(texts, [&](const QString &text) {
-            return metrics.horizontalAdvance(text) > label->width();
-        });
-    };
-    while (font.pixelSize() > 8 && tooWide())
-        font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
-}
-
 } // namespace
 
 // The whole class is the design: the members are set up here in design order.
@@ -293,11 +278,11 @@ void TForm_VAXT::FormCreate() {
     timeFormat = withoutTimeZone(regional.timeFormat(QLocale::LongFormat));
     // The only time the date is written: after midnight it stays the start day.
     LabelDatum->setText(regional.toString(ctl::clock().now().date(), QLocale::ShortFormat));
-    shrinkToFit(LabelDatum, {LabelDatum->text()});
+    LabelDatum->shrinkFontToFit({LabelDatum->text()});
     // Once here rather than on every tick: the widest times have two-digit
     // hours, morning and evening.
-    shrinkToFit(LabelZeit, {regional.toString(QTime(10, 58, 58), timeFormat),
-                            regional.toString(QTime(22, 58, 58), timeFormat)});
+    LabelZeit->shrinkFontToFit({regional.toString(QTime(10, 58, 58), timeFormat),
+                                regional.toString(QTime(22, 58, 58), timeFormat)});
     writeStrip(QStringLiteral("1 İl"));
     LoadPictureFile(QStringLiteral(R"(image\AY.jpg)"), Image1);
 }

@@ -325,6 +325,7 @@ private slots:
         QCOMPARE(Form_VAXT->LabelZeit->text(), QString("00.00.00"));
         tick(Form_VAXT->Timer2);
         QCOMPARE(Form_VAXT->LabelZeit->text(), time);
+        polishAsShown(Form_VAXT);
         const QFontMetrics metrics(Form_VAXT->LabelZeit->font());
         QVERIFY2(metrics.horizontalAdvance(time) <= 108, qPrintable(time));
         QCOMPARE(Form_VAXT->LabelZeit->font().pixelSize() < 19, shrunk);

@@ -1,6 +1,8 @@
 #include "controls/Label.h"
 
+#include <QEvent>
 #include <algorithm>
+#include <utility>
 
 namespace ctl {
 
@@ -37,7 +39,29 @@ void Label::setTransparent() {
 }
 
 void Label::sizeToText() {
-    resize(sizeHint());
+    whenPolished([this] { resize(sizeHint()); });
+}
+
+void Label::shrinkFontToFit(const QStringList &texts) {
+    whenPolished([this, texts] {
+        QFont smaller = font();
+        const auto tooWide = [&] {
+            const QFontMetrics metrics(smaller);
+            return std::ranges::any_of(texts, [&](const QString &text) {
+                return metrics.horizontalAdvance(text) > width();
+            });
+        };
+        while (smaller.pixelSize() > 8 && tooWide())
+            smaller.setPixelSize(smaller.pixelSize() - 1);
+        setFont(smaller);
+    });
+}
+
+void Label::whenPolished(std::function<void()> measuring) {
+    if (testAttribute(Qt::WA_WState_Polished))
+        measuring();
+    else
+        measuringWhenPolished.push_back(std::move(measuring));
 }
 
 QMargins Label::inkCentringMargins(const QFont &font, int height, const QString &letters) {
@@ -51,7 +75,12 @@ QMargins Label::inkCentringMargins(const QFont &font, int height, const QString 
 }
 
 bool Label::event(QEvent *e) {
-    return mouse.handle(e) || QLabel::event(e);
+    if (mouse.handle(e)) return true;
+    const bool handled = QLabel::event(e);
+    if (e->type() == QEvent::Polish)
+        for (const auto &measuring : std::exchange(measuringWhenPolished, {}))
+            measuring();
+    return handled;
 }
 
 } // namespace ctl

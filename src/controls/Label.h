@@ -3,6 +3,8 @@
 #include "controls/MouseEvents.h"
 
 #include <QLabel>
+#include <functional>
+#include <vector>
 
 namespace ctl {
 
@@ -21,6 +23,10 @@ public:
     void setTransparent();
     // Shrinks or grows the label to its caption, keeping its top left corner.
     void sizeToText();
+    // Makes the font smaller, down to 8 pixels, until each text fits the
+    // label's width: some regional settings write a date or time wider than
+    // the design meant.
+    void shrinkFontToFit(const QStringList &texts);
     // The contents margins that centre a caption in a label of the given font
     // and height by the ink of the given letters (their marks and tails) rather
     // than by the font's line: a stand-in font's line may put the dot of İ or
@@ -32,6 +38,13 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+
+private:
+    // Measuring text loads its font, which a window hidden at start does not
+    // need yet; so the two calls above wait until the label is polished, as
+    // it is before it is first shown.
+    void whenPolished(std::function<void()> measuring);
+    std::vector<std::function<void()>> measuringWhenPolished;
 };
 
 } // namespace ctl

@@ -202,6 +202,10 @@ private slots:
         QCOMPARE(drawn(&ground).pixelColor(11, 11), QColor(Qt::red));
         label->setTransparent();
         label->sizeToText();
+        // Measured as it first shows: until then it keeps its size.
+        QCOMPARE(label->size(), QSize(5, 5));
+        ground.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ground));
         QVERIFY(label->width() > 40 && label->height() > 20);
         QCOMPARE(label->pos(), QPoint(10, 10));
         QCOMPARE(drawn(&ground).pixelColor(11, 11), QColor(Qt::green));

@@ -143,6 +143,7 @@ private slots:
         QFETCH(int, pixelHeight);
         QFETCH(bool, bold);
         QFETCH(QColor, color);
+        showRoomy(); // labels measure their text as they first show
         auto *label = control<ctl::Label>(Form_Info, name);
         QCOMPARE(label->parentWidget()->objectName(), QString("PanelVersion"));
         QCOMPARE(label->pos(), place);

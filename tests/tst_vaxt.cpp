@@ -204,7 +204,7 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
         QFETCH(QString, hint);
-        showWindow();
+        showWindow(); // the calendar widget is made then
         checkDesign(Form_VAXT, name, parent, geometry, hint);
     }
 
@@ -325,12 +325,12 @@ private slots:
         QCOMPARE(Form_VAXT->LabelZeit->text(), QString("00.00.00"));
         tick(Form_VAXT->Timer2);
         QCOMPARE(Form_VAXT->LabelZeit->text(), time);
-        polishAsShown(Form_VAXT);
+        showWindow();
         const QFontMetrics metrics(Form_VAXT->LabelZeit->font());
         QVERIFY2(metrics.horizontalAdvance(time) <= 108, qPrintable(time));
         QCOMPARE(Form_VAXT->LabelZeit->font().pixelSize() < 19, shrunk);
         // Hidden, past midnight: the clock goes on, the date stays the start day.
-        QVERIFY(Form_VAXT->isHidden());
+        Form_VAXT->hide();
         clock.moment = clock.moment.addSecs(3);
         tick(Form_VAXT->Timer2);
         QCOMPARE(Form_VAXT->LabelZeit->text(), afterMidnight);

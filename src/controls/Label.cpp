@@ -39,11 +39,11 @@ void Label::setTransparent() {
 }
 
 void Label::sizeToText() {
-    whenPolished([this] { resize(sizeHint()); });
+    whenShown([this] { resize(sizeHint()); });
 }
 
 void Label::shrinkFontToFit(const QStringList &texts) {
-    whenPolished([this, texts] {
+    whenShown([this, texts] {
         QFont smaller = font();
         const auto tooWide = [&] {
             const QFontMetrics metrics(smaller);
@@ -57,11 +57,11 @@ void Label::shrinkFontToFit(const QStringList &texts) {
     });
 }
 
-void Label::whenPolished(std::function<void()> measuring) {
-    if (testAttribute(Qt::WA_WState_Polished))
+void Label::whenShown(std::function<void()> measuring) {
+    if (isVisible())
         measuring();
     else
-        measuringWhenPolished.push_back(std::move(measuring));
+        measuringWhenShown.push_back(std::move(measuring));
 }
 
 QMargins Label::inkCentringMargins(const QFont &font, int height, const QString &letters) {
@@ -75,12 +75,11 @@ QMargins Label::inkCentringMargins(const QFont &font, int height, const QString 
 }
 
 bool Label::event(QEvent *e) {
-    if (mouse.handle(e)) return true;
-    const bool handled = QLabel::event(e);
-    if (e->type() == QEvent::Polish)
-        for (const auto &measuring : std::exchange(measuringWhenPolished, {}))
+    // Before the label is painted.
+    if (e->type() == QEvent::Show)
+        for (const auto &measuring : std::exchange(measuringWhenShown, {}))
             measuring();
-    return handled;
+    return mouse.handle(e) || QLabel::event(e);
 }
 
 } // namespace ctl

@@ -41,10 +41,9 @@ protected:
 
 private:
     // Measuring text loads its font, which a window hidden at start does not
-    // need yet; so the two calls above wait until the label is polished, as
-    // it is before it is first shown.
-    void whenPolished(std::function<void()> measuring);
-    std::vector<std::function<void()>> measuringWhenPolished;
+    // need yet; so the two calls above wait until the label first shows.
+    void whenShown(std::function<void()> measuring);
+    std::vector<std::function<void()>> measuringWhenShown;
 };
 
 } // namespace ctl

@@ -73,15 +73,8 @@ void designRow(const char *name, const char *parent, QRect geometry, const char 
     QTest::newRow(name) << QString(name) << QString(parent) << geometry << QString::fromUtf8(hint);
 }
 
-void polishAsShown(QWidget *window) {
-    window->ensurePolished();
-    for (QWidget *control : window->findChildren<QWidget *>())
-        control->ensurePolished();
-}
-
 void checkDesign(QWidget *window, const QString &name, const QString &parent, const QRect &geometry,
                  const QString &hint) {
-    polishAsShown(window);
     QWidget *w = control(window, name);
     QCOMPARE(w->parentWidget()->objectName(), parent);
     QCOMPARE(w->geometry(), geometry);

@@ -73,10 +73,6 @@ template <class T = QWidget> T *control(QWidget *window, const QString &name) {
     return found;
 }
 
-// Polishes the window and every control in it, as showing them does: labels
-// measure their text only then.
-void polishAsShown(QWidget *window);
-
 // A table of controls for checkDesign: the columns, then one row each.
 void addDesignColumns();
 void designRow(const char *name, const char *parent, QRect geometry, const char *hint);

@@ -227,13 +227,21 @@ private slots:
             << "Cannot open file \"%1/IMAGE/../../outside.jpg\". No such file or directory.";
     }
 
-    void load() {
+    // Into an image of a hidden window (decoded when first painted) and into
+    // a shown one (decoded at once): both end alike.
+    void load() { loadInto(false); }
+    void loadIntoShownImage_data() { load_data(); }
+    void loadIntoShownImage() { loadInto(true); }
+
+private:
+    void loadInto(bool visible) {
         QFETCH(Setup, setup);
         QFETCH(QString, mediaPath);
         QFETCH(QColor, shown);
         QFETCH(QString, message);
 
         ctl::Image image(nullptr, "ImagePreview", {0, 0, 447, 313}, {true, true, true});
+        image.setVisible(visible);
         if (setup) setup(image);
         if (QTest::currentTestFailed()) return;
         // Permission bits do not stop root: such rows load as an ordinary user.

@@ -1,5 +1,6 @@
 #include "controls/Image.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
@@ -75,28 +76,55 @@ Image::Image(QWidget *parent, const QString &name, const QRect &geometry, Fit fi
 
 void Image::setPicture(const QImage &picture) {
     source = picture;
-    pending.clear();
+    pending.reset();
     rescale();
     update();
 }
 
 void Image::setEmbeddedPicture(const QString &resource) {
+    setPending({resource, {}, {}});
+}
+
+void Image::setEncodedPicture(const QByteArray &bytes, const QByteArray &format) {
+    setPending({{}, bytes, format});
+}
+
+void Image::setPending(Encoded encoded) {
     source = QImage();
-    pending = resource;
+    pending = std::move(encoded);
     shown = QPixmap();
     update();
 }
 
+void Image::openReader(QImageReader &reader, QBuffer &buffer, const Encoded &encoded) {
+    if (!encoded.resource.isEmpty()) return readByName(reader, encoded.resource);
+    buffer.setData(encoded.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    reader.setDevice(&buffer);
+    reader.setFormat(encoded.format);
+    reader.setAutoDetectImageFormat(false);
+}
+
 const QImage &Image::picture() const {
-    if (!pending.isEmpty()) source = embeddedPicture(std::exchange(pending, QString()));
+    if (!pending) return source;
+    const Encoded encoded = *std::exchange(pending, std::nullopt);
+    if (!encoded.resource.isEmpty()) {
+        source = embeddedPicture(encoded.resource);
+    } else {
+        QImageReader reader;
+        QBuffer buffer;
+        openReader(reader, buffer, encoded);
+        source = reader.read();
+    }
     return source;
 }
 
 void Image::sizeToPicture() {
-    if (!pending.isEmpty()) {
+    if (pending) {
         // The picture's header tells its size without decoding it.
         QImageReader reader;
-        readByName(reader, pending);
+        QBuffer buffer;
+        openReader(reader, buffer, *pending);
         resize(reader.size());
     } else if (!source.isNull()) {
         resize(source.size());
@@ -119,7 +147,7 @@ QRect Image::pictureRect() const {
 
 void Image::rescale() {
     // Not decoded yet: the first paint scales it.
-    if (!pending.isEmpty()) return;
+    if (pending) return;
     const QSize target = pictureRect().size();
     shown = QPixmap::fromImage(
         (source.isNull() || target == source.size())
@@ -132,7 +160,7 @@ bool Image::event(QEvent *e) {
 }
 
 void Image::paintEvent(QPaintEvent *) {
-    if (!pending.isEmpty()) {
+    if (pending) {
         picture();
         rescale();
     }

@@ -5,7 +5,11 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <optional>
 #include <thread>
+
+class QBuffer;
+class QImageReader;
 
 namespace ctl {
 
@@ -29,8 +33,10 @@ public:
     // asked for: most windows start hidden, and decoding all their pictures
     // at creation was the larger part of the program's start-up.
     void setEmbeddedPicture(const QString &resource);
+    // A picture read from a file and checked, decoded likewise.
+    void setEncodedPicture(const QByteArray &bytes, const QByteArray &format);
     const QImage &picture() const;
-    bool hasPicture() const { return !source.isNull() || !pending.isEmpty(); }
+    bool hasPicture() const { return !source.isNull() || pending; }
     // Makes the control as large as its picture, as a design's AutoSize does.
     void sizeToPicture();
     // Where the picture lands inside the control.
@@ -48,8 +54,17 @@ private:
 
     Fit fit;
     mutable QImage source;
-    mutable QString pending; // embedded picture not yet decoded into source
-    QPixmap shown;           // scaled and in the screen's format, so painting only copies
+    // A picture not yet decoded into source.
+    struct Encoded {
+        QString resource; // compiled into the program, or
+        QByteArray bytes; // a file's content
+        QByteArray format;
+    };
+    // The decoder, set up for the picture's bytes.
+    static void openReader(QImageReader &reader, QBuffer &buffer, const Encoded &encoded);
+    void setPending(Encoded encoded);
+    mutable std::optional<Encoded> pending;
+    QPixmap shown; // scaled and in the screen's format, so painting only copies
 };
 
 // A picture compiled into the program, decoded with the format its name gives

@@ -22,6 +22,8 @@ constexpr int limitMB = 64;
     throw ctl::Error(QString("Cannot read picture \"%1\". %2.").arg(path, reason));
 }
 
+const QString prematureEnd = QStringLiteral("Premature end of JPEG data");
+
 // Whether a JPEG's segments run whole up to its end-of-image marker. Bytes
 // after the marker (cameras and editors pad files) do not matter; a file cut
 // short never reaches the marker, which the decoder alone would not report.
@@ -81,10 +83,21 @@ void loadPicture(const QString &mediaPath, ctl::Image &image) {
     reader.setAutoDetectImageFormat(format.isEmpty());
     reader.setDecideFormatFromContent(format.isEmpty());
     reader.setAllocationLimit(limitMB);
+    if (format == "jpeg" && !image.isVisible()) {
+        // Most windows start hidden: their pictures wait to be decoded until
+        // they are first painted. A JPEG whose header reads, whose size is
+        // within the limit and whose segments run whole decodes then.
+        const QSize size = reader.size();
+        if (!size.isValid()) cannotRead(file.path, reader.errorString());
+        if (qint64(size.width()) * size.height() * 4 > qint64(limitMB) * 1024 * 1024)
+            cannotRead(file.path, "Image too large");
+        if (!jpegComplete(bytes)) cannotRead(file.path, prematureEnd);
+        image.setEncodedPicture(bytes, format);
+        return;
+    }
     const QImage picture = reader.read();
     if (picture.isNull()) cannotRead(file.path, reader.errorString());
     // The JPEG decoder shows a file cut short as far as it goes.
-    if (format == "jpeg" && !jpegComplete(bytes))
-        cannotRead(file.path, "Premature end of JPEG data");
+    if (format == "jpeg" && !jpegComplete(bytes)) cannotRead(file.path, prematureEnd);
     image.setPicture(picture);
 }

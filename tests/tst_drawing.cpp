@@ -6,9 +6,11 @@
 #include "controls/Panel.h"
 #include "controls/Shape.h"
 #include "controls/SpeedButton.h"
+#include "controls/TextStrip.h"
 
 #include "controls/Application.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -238,6 +240,56 @@ private slots:
         const int fromLeft = firstInkColumn(drawn(&button));
         QVERIFY2(fromLeft >= 0 && fromLeft < 15, qPrintable(QString::number(fromLeft)));
         QVERIFY(centred > fromLeft + 20);
+    }
+
+    // A text strip looks exactly as the frameless, read-only, centred line
+    // edit it stands for: same place for the text, same colours, a text too
+    // wide shown from its start.
+    void textStripDrawnAsALineEdit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixelHeight");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("name") << "Zemiko" << 40 << false << QSize(182, 64) << true;
+        QTest::newRow("words") << "Azərbaycan əlifbasında birinci addım" << 37 << false
+                               << QSize(630, 64) << true;
+        QTest::newRow("too wide") << "Azərbaycan əlifbasında birinci addım" << 37 << false
+                                  << QSize(200, 64) << true;
+        QTest::newRow("blanks around") << " yetmiş " << 37 << false << QSize(425, 50) << true;
+        QTest::newRow("disabled") << "1 İl" << 37 << false << QSize(425, 50) << false;
+        QTest::newRow("bold") << "rənglər" << 24 << true << QSize(200, 40) << true;
+        QTest::newRow("empty") << "" << 40 << false << QSize(182, 64) << true;
+    }
+    void textStripDrawnAsALineEdit() {
+        QFETCH(QString, text);
+        QFETCH(int, pixelHeight);
+        QFETCH(bool, bold);
+        QFETCH(QSize, size);
+        QFETCH(bool, enabled);
+        const QFont font = ctl::designFont(QStringLiteral("Tahoma"), pixelHeight, bold);
+        QPalette colors;
+        colors.setColor(QPalette::Base, QColor(0x00, 0x99, 0x99));
+        colors.setColor(QPalette::Text, Qt::yellow);
+
+        QLineEdit edit;
+        edit.setReadOnly(true);
+        edit.setFrame(false);
+        edit.setAlignment(Qt::AlignCenter);
+        edit.setFocusPolicy(Qt::NoFocus);
+        edit.setPalette(colors);
+        edit.setFont(font);
+        edit.resize(size);
+        edit.setText(text);
+        edit.setCursorPosition(0);
+        edit.setEnabled(enabled);
+
+        ctl::TextStrip strip(nullptr, "Strip", QRect(QPoint(0, 0), size));
+        strip.setColors(colors.color(QPalette::Base), Qt::yellow);
+        strip.setFont(font);
+        strip.setText(text);
+        strip.setEnabled(enabled);
+        QCOMPARE(drawn(&strip), drawn(&edit));
     }
 };
 

@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(Form_Info->TextFarbe2->text(), QString("rənglər"));
         QCOMPARE(Form_Info->TextFarbe2->font().pixelSize(), 24);
         QVERIFY(Form_Info->TextFarbe2->font().bold());
-        QVERIFY(Form_Info->TextFarbe2->isReadOnly());
+        QCOMPARE(Form_Info->TextFarbe2->focusPolicy(), Qt::NoFocus);
         // Both keyboards are there; the small letters lie on top.
         QVERIFY(!Form_Info->Image_Klaviatura_G->isHidden());
         QVERIFY(!Form_Info->Image_Klaviatura_K->isHidden());
@@ -243,7 +243,7 @@ private slots:
             name == "ShapeSchwarz" ? Form_Info->ShapeWhite : Form_Info->ShapeSchwarz;
         input::press(other);
         input::release(other);
-        QSignalSpy texts(Form_Info->TextFarbe2, &QLineEdit::textChanged);
+        QSignalSpy texts(Form_Info->TextFarbe2, &ctl::TextStrip::textChanged);
         input::press(swatch, button, {15, 15});
         // The press alone does it; the text box is emptied first.
         QCOMPARE(texts.size(), 2);

@@ -1,18 +1,22 @@
 #include "controls/TextStrip.h"
 
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+
 namespace ctl {
 
+namespace {
+// A line edit's room between its contents and its text.
+constexpr int horizontalMargin = 2;
+} // namespace
+
 TextStrip::TextStrip(QWidget *parent, const QString &name, const QRect &geometry)
-    : QLineEdit(parent) {
+    : QWidget(parent) {
     setObjectName(name);
     setGeometry(geometry);
-    setReadOnly(true);
-    setFrame(false);
-    setAlignment(Qt::AlignCenter);
     setFocusPolicy(Qt::NoFocus);
-    setContextMenuPolicy(Qt::NoContextMenu);
-    // A text wider than the strip shows from its start, not from its end.
-    connect(this, &QLineEdit::textChanged, this, [this] { setCursorPosition(0); });
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TextStrip::setColors(const QColor &background, const QColor &text) {
@@ -22,9 +26,39 @@ void TextStrip::setColors(const QColor &background, const QColor &text) {
     setPalette(p);
 }
 
-void TextStrip::focusInEvent(QFocusEvent *event) {
-    QLineEdit::focusInEvent(event);
-    focusNextChild();
+void TextStrip::setText(const QString &text) {
+    if (text == shown) return;
+    shown = text;
+    update();
+    emit textChanged(shown);
+}
+
+// Where a line edit puts its text: centred in both directions, or from the
+// start when it does not fit, within its own margins.
+void TextStrip::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().base());
+    if (shown.isEmpty()) return;
+
+    QTextLayout layout(shown, font());
+    QTextOption option;
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+
+    const QFontMetrics metrics = fontMetrics();
+    const int lineHeight = std::max(metrics.boundingRect(shown).height(), metrics.height());
+    const QRect lineRect(horizontalMargin, (height() - lineHeight + 1) / 2,
+                         width() - 2 * horizontalMargin, lineHeight);
+    const int widthUsed = qRound(line.naturalTextWidth()) + 1;
+    const int scroll = widthUsed <= lineRect.width() ? (widthUsed - lineRect.width()) / 2 : 0;
+    const QPoint topLeft =
+        lineRect.topLeft() - QPoint(scroll, qRound(line.ascent()) - metrics.ascent());
+    painter.setClipRect(rect());
+    painter.setPen(palette().text().color());
+    layout.draw(&painter, topLeft);
 }
 
 } // namespace ctl

@@ -52,6 +52,9 @@ constexpr auto pieceLength = 10ms;
 // A finished sound's stream is let go after this (well past its buffered
 // tail), so the sound server can idle the device.
 constexpr auto releaseDelay = 1000ms;
+// After the start, when the library is opened: the start windows are shown
+// by then on the slowest machines we know, and no one clicks sooner.
+constexpr auto prepareDelay = 300ms;
 
 pa_sample_spec sampleSpec(const PcmFormat &format) {
     return {format.sampleFormat == PcmFormat::UInt8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
@@ -186,9 +189,9 @@ void AudioOutput::Worker::begin(const Sound &sound) {
 }
 
 AudioOutput::AudioOutput() {
-    // The sound thread opens its library while the first windows are painted,
-    // so the first click finds it ready.
-    QTimer::singleShot(0, &context, [this] { prepare(); });
+    // The sound thread opens its library once the start windows are on the
+    // screen, well before a hand can reach for the first click.
+    QTimer::singleShot(prepareDelay, &context, [this] { prepare(); });
 }
 
 AudioOutput::~AudioOutput() {

@@ -149,10 +149,15 @@ void Image::rescale() {
     // Not decoded yet: the first paint scales it.
     if (pending) return;
     const QSize target = pictureRect().size();
-    shown = QPixmap::fromImage(
-        (source.isNull() || target == source.size())
-            ? source
-            : source.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (!source.isNull() && target != source.size()) {
+        shown = QPixmap::fromImage(
+            source.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        return;
+    }
+    // The pixmap takes the picture's pixels over where their format suits the
+    // screen, and the picture then shares the pixmap's: one copy, not two.
+    shown = QPixmap::fromImage(std::exchange(source, QImage()));
+    source = shown.toImage();
 }
 
 bool Image::event(QEvent *e) {

@@ -6,7 +6,20 @@ one command a line on standard input, far faster than a program per event:
     click B [N]   button B (1 left, 2 middle, 3 right) N times, 40 ms apart
     down B / up B press or release button B
     key COMBINATION      a key with modifiers held, e.g. Escape, alt+F4, shift+Tab
-    sync          waits until the display has taken everything, answers "ok"
+    sync          waits until the display has taken everything, answers
+                  "ok N" with the presses and keys held back so far
+
+Arguments: the program's process id and its main menu's window id. A press
+goes out only over one of the program's windows and a key only while one of
+them other than the main menu has the focus; the rest are held back (a
+release with its press). The storm reads where a window lies a moment before
+it uses it, and a window the program hides in between uncovers the desktop
+or another window's frame: there a right click opens the window manager's
+root menu, whose Exit item asks in a window of the window manager's own,
+which the storm takes for a module window and clicks until the window
+manager ends, and with it every window's place on the screen. Each check and
+its event are one step of the display (the server is held), so nothing
+moves in between.
 
 Each command is followed by a short pause (PAUSE_MS, default 2), so the
 input comes at a rate a hurried hand might reach.
@@ -18,6 +31,8 @@ import time
 
 x11 = ctypes.CDLL("libX11.so.6")
 xtst = ctypes.CDLL("libXtst.so.6")
+ulong_p = ctypes.POINTER(ctypes.c_ulong)
+int_p = ctypes.POINTER(ctypes.c_int)
 x11.XOpenDisplay.restype = ctypes.c_void_p
 x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
 x11.XStringToKeysym.restype = ctypes.c_ulong
@@ -26,6 +41,19 @@ x11.XKeysymToKeycode.restype = ctypes.c_ubyte
 x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
 x11.XFlush.argtypes = [ctypes.c_void_p]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XQueryPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ulong_p, ulong_p] + [int_p] * 4 + \
+    [ctypes.POINTER(ctypes.c_uint)]
+x11.XGetInputFocus.argtypes = [ctypes.c_void_p, ulong_p, int_p]
+x11.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
+                                   ctypes.c_long, ctypes.c_int, ctypes.c_ulong, ulong_p, int_p,
+                                   ulong_p, ulong_p, ctypes.POINTER(ulong_p)]
+x11.XFree.argtypes = [ctypes.c_void_p]
+x11.XGrabServer.argtypes = [ctypes.c_void_p]
+x11.XUngrabServer.argtypes = [ctypes.c_void_p]
 xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
@@ -36,15 +64,90 @@ if not display:
     sys.exit("storm_input: cannot open the display")
 pause = int(os.environ.get("PAUSE_MS", "2")) / 1000
 modifiers = {"alt": "Alt_L", "shift": "Shift_L", "ctrl": "Control_L"}
+program, menu = int(sys.argv[1]), int(sys.argv[2])
+root = x11.XDefaultRootWindow(display)
+wm_pid = x11.XInternAtom(display, b"_NET_WM_PID", False)
+held_back = 0
+pressed = set()  # buttons whose press went out
+
+
+# A window may go between two questions about it; Xlib would end the driver.
+@ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+def ignore_error(_display, _event):
+    return 0
+
+
+x11.XSetErrorHandler(ignore_error)
+
+
+def owner(window):
+    """The process a window names as its owner, or None."""
+    kind, size, count, after = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+    data = ulong_p()
+    if x11.XGetWindowProperty(display, window, wm_pid, 0, 1, False, 0, kind, size, count, after,
+                              ctypes.byref(data)) != 0 or not data:
+        return None
+    found = data[0] if count.value else None
+    x11.XFree(data)
+    return found
+
+
+def over_program():
+    """Whether a window of the program is under the pointer, on any level down from the root."""
+    window, found, ignored = root, ctypes.c_ulong(), ctypes.c_ulong()
+    where = [ctypes.c_int() for _ in range(4)]
+    state = ctypes.c_uint()
+    while window:
+        if owner(window) == program:
+            return True
+        found.value = 0
+        x11.XQueryPointer(display, window, ignored, found, *where, state)
+        window = found.value
+    return False
+
+
+def focus_in_module():
+    """Whether the keyboard focus is in one of the program's windows other than its main menu."""
+    window, revert = ctypes.c_ulong(), ctypes.c_int()
+    x11.XGetInputFocus(display, window, revert)
+    return window.value > 1 and window.value != menu and owner(window.value) == program
+
+
+def guarded(allowed, send):
+    """Sends an event if the display allows it now, holding the server in between."""
+    global held_back
+    x11.XGrabServer(display)
+    sent = allowed()
+    if sent:
+        send()
+    else:
+        held_back += 1
+    x11.XUngrabServer(display)
+    x11.XFlush(display)
+    return sent
 
 
 def keycode(name):
     return x11.XKeysymToKeycode(display, x11.XStringToKeysym(modifiers.get(name, name).encode()))
 
 
-def button(number, pressed):
-    xtst.XTestFakeButtonEvent(display, number, pressed, 0)
-    x11.XFlush(display)
+def button(number, down):
+    if down:
+        if guarded(over_program, lambda: xtst.XTestFakeButtonEvent(display, number, True, 0)):
+            pressed.add(number)
+    elif number in pressed:
+        pressed.discard(number)
+        xtst.XTestFakeButtonEvent(display, number, False, 0)
+        x11.XFlush(display)
+
+
+def key(codes):
+    def send():
+        for code in codes:
+            xtst.XTestFakeKeyEvent(display, code, True, 0)
+        for code in reversed(codes):
+            xtst.XTestFakeKeyEvent(display, code, False, 0)
+    guarded(focus_in_module, send)
 
 
 for line in sys.stdin:
@@ -63,14 +166,10 @@ for line in sys.stdin:
     elif command in ("down", "up"):
         button(int(arguments[0]), command == "down")
     elif command == "key":
-        codes = [keycode(part) for part in arguments[0].split("+")]
-        for code in codes:
-            xtst.XTestFakeKeyEvent(display, code, True, 0)
-        for code in reversed(codes):
-            xtst.XTestFakeKeyEvent(display, code, False, 0)
+        key([keycode(part) for part in arguments[0].split("+")])
     elif command == "sync":
         x11.XSync(display, 0)
-        print("ok", flush=True)
+        print("ok", held_back, flush=True)
         continue
     else:
         sys.exit(f"storm_input: unknown command {command}")

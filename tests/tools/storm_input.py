@@ -7,7 +7,8 @@ one command a line on standard input, far faster than a program per event:
     down B / up B press or release button B
     key COMBINATION      a key with modifiers held, e.g. Escape, alt+F4, shift+Tab
     sync          waits until the display has taken everything, answers
-                  "ok N" with the presses and keys held back so far
+                  "ok N" with the presses and keys held back so far, each of
+                  which is also told on standard error
 
 Arguments: the program's process id and its main menu's window id. A press
 goes out only over one of the program's windows and a key only while one of
@@ -93,7 +94,8 @@ def owner(window):
 
 
 def over_program():
-    """Whether a window of the program is under the pointer, on any level down from the root."""
+    """Whether a window of the program is under the pointer, on any level down from the
+    root; else why not."""
     window, found, ignored = root, ctypes.c_ulong(), ctypes.c_ulong()
     where = [ctypes.c_int() for _ in range(4)]
     state = ctypes.c_uint()
@@ -102,29 +104,39 @@ def over_program():
             return True
         found.value = 0
         x11.XQueryPointer(display, window, ignored, found, *where, state)
+        if window == root:
+            at = f"at {where[0].value} {where[1].value}"
+            if not found.value:
+                return f"{at}, over the desktop"
         window = found.value
-    return False
+    return f"{at}, over a window not the program's"
 
 
 def focus_in_module():
-    """Whether the keyboard focus is in one of the program's windows other than its main menu."""
+    """Whether the keyboard focus is in one of the program's windows other than its main
+    menu; else why not."""
     window, revert = ctypes.c_ulong(), ctypes.c_int()
     x11.XGetInputFocus(display, window, revert)
-    return window.value > 1 and window.value != menu and owner(window.value) == program
+    if window.value == menu:
+        return "the focus is on the main menu"
+    if window.value <= 1 or owner(window.value) != program:
+        return "the focus is not on the program"
+    return True
 
 
-def guarded(allowed, send):
+def guarded(what, allowed, send):
     """Sends an event if the display allows it now, holding the server in between."""
     global held_back
     x11.XGrabServer(display)
-    sent = allowed()
-    if sent:
+    answer = allowed()
+    if answer is True:
         send()
-    else:
-        held_back += 1
     x11.XUngrabServer(display)
     x11.XFlush(display)
-    return sent
+    if answer is not True:
+        held_back += 1
+        print(f"storm_input: held back {what} {answer}", file=sys.stderr, flush=True)
+    return answer is True
 
 
 def keycode(name):
@@ -133,7 +145,8 @@ def keycode(name):
 
 def button(number, down):
     if down:
-        if guarded(over_program, lambda: xtst.XTestFakeButtonEvent(display, number, True, 0)):
+        if guarded(f"press of button {number}", over_program,
+                   lambda: xtst.XTestFakeButtonEvent(display, number, True, 0)):
             pressed.add(number)
     elif number in pressed:
         pressed.discard(number)
@@ -141,13 +154,15 @@ def button(number, down):
         x11.XFlush(display)
 
 
-def key(codes):
+def key(combination):
+    codes = [keycode(part) for part in combination.split("+")]
+
     def send():
         for code in codes:
             xtst.XTestFakeKeyEvent(display, code, True, 0)
         for code in reversed(codes):
             xtst.XTestFakeKeyEvent(display, code, False, 0)
-    guarded(focus_in_module, send)
+    guarded(f"key {combination}:", focus_in_module, send)
 
 
 for line in sys.stdin:
@@ -166,7 +181,7 @@ for line in sys.stdin:
     elif command in ("down", "up"):
         button(int(arguments[0]), command == "down")
     elif command == "key":
-        key([keycode(part) for part in arguments[0].split("+")])
+        key(arguments[0])
     elif command == "sync":
         x11.XSync(display, 0)
         print("ok", held_back, flush=True)

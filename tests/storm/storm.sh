@@ -93,7 +93,7 @@ check_answers() {
     roll ${#modules[@]}
     m="${modules[r]}"
     [ -n "$(listed_ids "${caption[$m]}")" ] && m="${modules[(r + 1) % ${#modules[@]}]}"
-    xdotool mousemove --window "$menu_id" $((menu_button[$m] + 50)) 62 click 1
+    click_menu_button $((menu_button[$m] + 50)) 62
     wait_for "$m window shown by its menu button after $sent events (seed $seed)" 5 \
         alive present "${caption[$m]%\$}"
 }
@@ -101,6 +101,24 @@ check_answers() {
 # The main menu above every module window, as a user brings it through the
 # task bar; a maximised window would otherwise take the click meant for it.
 menu_to_front() { wait_for "the main menu in front" 5 alive menu_in_front; }
+
+# Clicks a point of the main menu's client area once the main menu is under
+# it: the program may still be working through earlier input, and a window
+# that input asks for (the maximised info window) can come in front of the
+# main menu after it was brought forward.
+click_menu_button() {
+    local ox oy before tries=10
+    read -r ox oy < <(client_origin "$menu_id")
+    send move $((ox + $1)) $((oy + $2))
+    while :; do
+        menu_to_front
+        before=$held_back
+        send click-on "$menu_id" 1
+        sync_input
+        [ "$held_back" = "$before" ] && return
+        ((--tries)) || fail "the main menu stayed covered after $sent events (seed $seed)"
+    done
+}
 # A module window asked for by a click a moment ago may still be on its way,
 # and takes the front when it comes, as it should: until the main menu holds
 # the front, it is asked for again.
@@ -208,10 +226,7 @@ storm_batch() {
             roll 90
             x=$((menu_button[$m] + 5 + r))
             roll 90
-            read -r ox oy < <(client_origin "$menu_id")
-            menu_to_front
-            send move $((ox + x)) $((oy + 17 + r)) && send click 1
-            sync_input
+            click_menu_button "$x" $((17 + r))
             # Until the program has switched, the window listing would be old.
             wait_for "$m window shown by its menu button after $sent events (seed $seed)" 5 \
                 alive present "${caption[$m]%\$}"

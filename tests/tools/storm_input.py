@@ -4,6 +4,7 @@ one command a line on standard input, far faster than a program per event:
 
     move X Y      pointer to a screen point
     click B [N]   button B (1 left, 2 middle, 3 right) N times, 40 ms apart
+    click-on W B  button B once, only if window W is under the pointer
     down B / up B press or release button B
     key COMBINATION      a key with modifiers held, e.g. Escape, alt+F4, shift+Tab
     sync          waits until the display has taken everything, answers
@@ -93,14 +94,14 @@ def owner(window):
     return found
 
 
-def over_program():
-    """Whether a window of the program is under the pointer, on any level down from the
-    root; else why not."""
+def over_program(target=None):
+    """Whether a window of the program (or the target window) is under the pointer, on
+    any level down from the root; else why not."""
     window, found, ignored = root, ctypes.c_ulong(), ctypes.c_ulong()
     where = [ctypes.c_int() for _ in range(4)]
     state = ctypes.c_uint()
     while window:
-        if owner(window) == program:
+        if window == target if target else owner(window) == program:
             return True
         found.value = 0
         x11.XQueryPointer(display, window, ignored, found, *where, state)
@@ -109,7 +110,7 @@ def over_program():
             if not found.value:
                 return f"{at}, over the desktop"
         window = found.value
-    return f"{at}, over a window not the program's"
+    return f"{at}, over another window" if target else f"{at}, over a window not the program's"
 
 
 def focus_in_module():
@@ -143,9 +144,9 @@ def keycode(name):
     return x11.XKeysymToKeycode(display, x11.XStringToKeysym(modifiers.get(name, name).encode()))
 
 
-def button(number, down):
+def button(number, down, target=None):
     if down:
-        if guarded(f"press of button {number}", over_program,
+        if guarded(f"press of button {number}", lambda: over_program(target),
                    lambda: xtst.XTestFakeButtonEvent(display, number, True, 0)):
             pressed.add(number)
     elif number in pressed:
@@ -178,6 +179,9 @@ for line in sys.stdin:
                 time.sleep(0.04)
             button(int(arguments[0]), True)
             button(int(arguments[0]), False)
+    elif command == "click-on":
+        button(int(arguments[1]), True, int(arguments[0], 0))
+        button(int(arguments[1]), False)
     elif command in ("down", "up"):
         button(int(arguments[0]), command == "down")
     elif command == "key":

@@ -8,8 +8,8 @@
 # windows (see storm_input.py). Every few seconds a hidden window's menu
 # button must bring it up within 5 s. Any sanitizer report, early end, error
 # report or silence is a finding; the exit must be clean. Prints the events
-# sent and the resident memory over time, and at the end the presses and keys
-# held back because the program was not under them.
+# sent, the resident memory and the presses and keys held back (the driver
+# tells why each) over time.
 # Arguments: the program, the repository root. Needs DISPLAY, xdotool, wmctrl,
 # and plays sound through the display's sound server if there is one.
 # STORM_EVENTS (default 400) and STORM_SEED (default 1) choose the storm.
@@ -102,6 +102,16 @@ check_answers() {
 # task bar; a maximised window would otherwise take the click meant for it.
 menu_to_front() { wait_for "the main menu in front" 5 alive menu_in_front; }
 
+# A module window asked for by a click a moment ago may still be on its way,
+# and takes the front when it comes, as it should: until the main menu holds
+# the front, it is asked for again.
+menu_in_front() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$menu_id" ] && return
+    xdotool windowactivate "$menu_id" 2>/dev/null
+    xdotool windowraise "$menu_id" 2>/dev/null
+    return 1
+}
+
 # Clicks a point of the main menu's client area once the main menu is under
 # it: the program may still be working through earlier input, and a window
 # that input asks for (the maximised info window) can come in front of the
@@ -118,15 +128,6 @@ click_menu_button() {
         [ "$held_back" = "$before" ] && return
         ((--tries)) || fail "the main menu stayed covered after $sent events (seed $seed)"
     done
-}
-# A module window asked for by a click a moment ago may still be on its way,
-# and takes the front when it comes, as it should: until the main menu holds
-# the front, it is asked for again.
-menu_in_front() {
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$menu_id" ] && return
-    xdotool windowactivate "$menu_id" 2>/dev/null
-    xdotool windowraise "$menu_id" 2>/dev/null
-    return 1
 }
 
 # A point inside the target's client area, on the screen, into x and y.

@@ -101,7 +101,7 @@ def over_program(target=None):
     where = [ctypes.c_int() for _ in range(4)]
     state = ctypes.c_uint()
     while window:
-        if window == target if target else owner(window) == program:
+        if (window == target) if target else (owner(window) == program):
             return True
         found.value = 0
         x11.XQueryPointer(display, window, ignored, found, *where, state)

@@ -2,7 +2,7 @@
 # Reliability checks, run after scripts/test.sh: the library, the program and
 # the unit suites built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang, into build-asan/) and every test run on them; each media fuzzer for
-# a bounded time; with STORM=on a bounded storm of random input over all windows.
+# a bounded time; a bounded storm of random input over all windows, with sound.
 #   scripts/reliability.sh                    all of it, as CI runs it
 #   scripts/reliability.sh storm EVENTS SEED  one storm of a chosen size, e.g.
 #                                             100000 events for nights and releases
@@ -45,9 +45,8 @@ fuzz() {
     fi
 }
 
-# The long storm plays sound; the bounded one in CI does not (see storm.sh).
 storm() {
-    STORM_EVENTS="$1" STORM_SEED="$2" STORM_SOUND="$3" bash "$top/tests/storm/storm.sh" "$build/src/zemiko" "$top"
+    STORM_EVENTS="$1" STORM_SEED="$2" bash "$top/tests/storm/storm.sh" "$build/src/zemiko" "$top"
 }
 
 "$top/scripts/setup.sh"
@@ -58,7 +57,7 @@ start_display || exit 1
 start_sound || exit 1
 
 if [ "${1:-}" = storm ]; then
-    storm "${2:-100000}" "${3:-$RANDOM}" on
+    storm "${2:-100000}" "${3:-$RANDOM}"
     exit
 fi
 
@@ -70,6 +69,6 @@ ctest --test-dir "$build" --output-on-failure --timeout 600 --repeat until-pass:
     -E 'system_(package|portable|windows)'
 fuzz fuzz_wave "$top/resources/wave" "$top/media/WAVE"
 fuzz fuzz_picture "$top/media/IMAGE"
-# The bounded storm stays out of CI until it keeps the main menu reachable
-# while the maximised info window covers it; run it with STORM=on.
-if [ "${STORM:-off}" = on ]; then storm "$storm_events" 1 off; fi
+# A few minutes of storm; each run draws its own seed, which the storm prints
+# first, so a finding can be repeated with "storm EVENTS SEED".
+storm "$storm_events" "${STORM_SEED:-$RANDOM}"

@@ -4,22 +4,21 @@
 # held, keys (Esc and Alt+F4 among them) in module windows, switches by the
 # main menu's buttons, and maximise/restore; never on the main menu's end
 # button, and keys never reach the main menu, where Esc ends the program.
-# Every few seconds a hidden window's menu button must bring it up within 5 s.
-# Any sanitizer report, early end, error report or silence is a finding; the
-# exit must be clean. Prints the events sent and the resident memory over time.
-# Arguments: the program, the repository root. Needs DISPLAY, xdotool, wmctrl.
-# STORM_EVENTS (default 400) and STORM_SEED (default 1) choose the storm;
-# STORM_SOUND=on (default off) lets the program reach the sound server.
+# Presses land only on the program's windows and keys only in its module
+# windows (see storm_input.py). Every few seconds a hidden window's menu
+# button must bring it up within 5 s. Any sanitizer report, early end, error
+# report or silence is a finding; the exit must be clean. Prints the events
+# sent, the resident memory and the presses and keys held back (the driver
+# tells why each) over time.
+# Arguments: the program, the repository root. Needs DISPLAY, xdotool, wmctrl,
+# and plays sound through the display's sound server if there is one.
+# STORM_EVENTS (default 400) and STORM_SEED (default 1) choose the storm.
 set -uo pipefail
 zemiko="$(realpath "$1")"
 repo="$2"
 events="${STORM_EVENTS:-400}"
 seed="${STORM_SEED:-1}"
 source "$(dirname "$0")/../system/lib/session.bash"
-
-# Qt 6.4's PulseAudio output can abort the program when sounds are cut off in
-# quick succession; until that is mended, only a run that asks for sound has it.
-[ "${STORM_SOUND:-off}" = off ] && export PULSE_SERVER=unix:/nonexistent
 
 # The info window's web link must not start a browser: the program opens
 # addresses through xdg-open, which here does nothing.
@@ -94,19 +93,42 @@ check_answers() {
     roll ${#modules[@]}
     m="${modules[r]}"
     [ -n "$(listed_ids "${caption[$m]}")" ] && m="${modules[(r + 1) % ${#modules[@]}]}"
-    xdotool mousemove --window "$menu_id" $((menu_button[$m] + 50)) 62 click 1
+    click_menu_button $((menu_button[$m] + 50)) 62
     wait_for "$m window shown by its menu button after $sent events (seed $seed)" 5 \
         alive present "${caption[$m]%\$}"
 }
 
 # The main menu above every module window, as a user brings it through the
 # task bar; a maximised window would otherwise take the click meant for it.
-menu_to_front() {
-    xdotool windowactivate --sync "$menu_id" 2>/dev/null
+menu_to_front() { wait_for "the main menu in front" 5 alive menu_in_front; }
+
+# A module window asked for by a click a moment ago may still be on its way,
+# and takes the front when it comes, as it should: until the main menu holds
+# the front, it is asked for again.
+menu_in_front() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$menu_id" ] && return
+    xdotool windowactivate "$menu_id" 2>/dev/null
     xdotool windowraise "$menu_id" 2>/dev/null
-    wait_for "the main menu in front" 5 alive menu_in_front
+    return 1
 }
-menu_in_front() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$menu_id" ]; }
+
+# Clicks a point of the main menu's client area once the main menu is under
+# it: the program may still be working through earlier input, and a window
+# that input asks for (the maximised info window) can come in front of the
+# main menu after it was brought forward.
+click_menu_button() {
+    local ox oy before tries=10
+    read -r ox oy < <(client_origin "$menu_id")
+    send move $((ox + $1)) $((oy + $2))
+    while :; do
+        menu_to_front
+        before=$held_back
+        send click-on "$menu_id" 1
+        sync_input
+        [ "$held_back" = "$before" ] && return
+        ((--tries)) || fail "the main menu stayed covered after $sent events (seed $seed)"
+    done
+}
 
 # A point inside the target's client area, on the screen, into x and y.
 point() {
@@ -142,9 +164,10 @@ maximised() {
     wait_for "the window restored" 5 alive not_maximised "$id"
 }
 
+held_back=0
 sync_input() {
     send sync
-    read -r -t 30 _ <&"${driver[0]}" || fail "the input driver did not answer"
+    read -r -t 30 _ held_back <&"${driver[0]}" || fail "the input driver did not answer"
 }
 
 # Sends one line to the input driver.
@@ -204,10 +227,7 @@ storm_batch() {
             roll 90
             x=$((menu_button[$m] + 5 + r))
             roll 90
-            read -r ox oy < <(client_origin "$menu_id")
-            menu_to_front
-            send move $((ox + x)) $((oy + 17 + r)) && send click 1
-            sync_input
+            click_menu_button "$x" $((17 + r))
             # Until the program has switched, the window listing would be old.
             wait_for "$m window shown by its menu button after $sent events (seed $seed)" 5 \
                 alive present "${caption[$m]%\$}"
@@ -219,12 +239,12 @@ storm_batch() {
 
 RANDOM="$seed"
 start_program
-coproc driver { python3 "$(dirname "$0")/../tools/storm_input.py"; }
+coproc driver { python3 "$(dirname "$0")/../tools/storm_input.py" "$pid" "$menu_id"; }
 started=$SECONDS
 checked=$SECONDS
 echo "storm: seed $seed, $events events"
-echo "seconds events resident_kB"
-echo "0 0 $(resident)"
+echo "seconds events resident_kB held_back"
+echo "0 0 $(resident) 0"
 while ((sent < events)); do
     storm_batch
     check_findings
@@ -232,12 +252,12 @@ while ((sent < events)); do
         check_answers
         check_findings
         checked=$SECONDS
-        echo "$((SECONDS - started)) $sent $(resident)"
+        echo "$((SECONDS - started)) $sent $(resident) $held_back"
     fi
 done
 check_answers
-echo "$((SECONDS - started)) $sent $(resident)"
+echo "$((SECONDS - started)) $sent $(resident) $held_back"
 end_program
 grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$output" &&
     fail "sanitizer finding at the end (seed $seed)"
-echo "PASS: $sent events, seed $seed, no finding"
+echo "PASS: $sent events, seed $seed, no finding ($held_back presses and keys held back)"

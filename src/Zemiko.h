@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/Application.h"
 #include "controls/Image.h"
 
 #include <memory>
@@ -15,6 +16,7 @@ public:
     ~ZemikoWindows();
 
 private:
+    ctl::FontListAhead fontList;
     ctl::PicturesAhead decodedAhead;
     std::vector<std::unique_ptr<QWidget>> created;
 };

@@ -116,6 +116,11 @@ FontsAhead::FontsAhead()
     // the configuration made, as fontconfig makes it once, atomically.
     : thread([] { FcInit(); }) {}
 
+FontListAhead::FontListAhead()
+    // Qt's font list is made once, under its own lock: a font asked for on
+    // the main thread meanwhile waits for it.
+    : thread([] { QFontDatabase::families(); }) {}
+
 QFont designFont(const QString &family, int pixelHeight, bool bold) {
     QFont font;
     font.setFamilies({usableFamily(family), QStringLiteral("DejaVu Sans")});

@@ -56,4 +56,14 @@ private:
     std::jthread thread;
 };
 
+// Fills Qt's list of installed fonts on a thread of its own, so the first
+// design font finds it made. Needs the application object.
+class FontListAhead {
+public:
+    FontListAhead();
+
+private:
+    std::jthread thread;
+};
+
 } // namespace ctl

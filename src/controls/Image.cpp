@@ -175,6 +175,8 @@ void Image::paintEvent(QPaintEvent *) {
 }
 
 void Image::resizeEvent(QResizeEvent *) {
+    // Qt sends one as the control first shows; the pixmap may fit already.
+    if (!pending && !shown.isNull() && shown.size() == pictureRect().size()) return;
     rescale();
 }
 

@@ -29,7 +29,9 @@ xdotool mousemove $(cell 3 3 52 22)
 sleep 0.5
 before="$(preview)"
 xdotool mousemove $(cell 3 4 50 20) # "N n": its picture is missing
-wait_for "error report shown" 10 alive test "$(count "$menu")" -eq 2
+# Counted afresh at each try: the report comes up a moment after the move.
+two_with_menu_caption() { [ "$(count "$menu")" -eq 2 ]; }
+wait_for "error report shown" 10 alive two_with_menu_caption
 sleep 0.3
 xdotool key --clearmodifiers Return
 wait_for "error report closed" 10 alive shown "$menu"

@@ -24,8 +24,8 @@ namespace {
 
 // Starts Zemiko's windows as the program does and reports when they are shown.
 int child(int argc, char **argv) {
-    const ctl::FontsAhead fonts; // as main() does
     QApplication app(argc, argv);
+    const ctl::FontsAhead fonts; // as main() does
     ZemikoWindows windows;
     reportWhenShown(app);
     return app.exec();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "controls/Application.h"
 #include "controls/Image.h"
 
 #include <memory>
@@ -16,7 +15,6 @@ public:
     ~ZemikoWindows();
 
 private:
-    ctl::FontListAhead fontList;
     ctl::PicturesAhead decodedAhead;
     std::vector<std::unique_ptr<QWidget>> created;
 };

@@ -4,8 +4,8 @@
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
-    const ctl::FontsAhead fonts;
     QApplication app(argc, argv);
+    const ctl::FontsAhead fonts;
     // What the executable's version record says on the original platform.
     QApplication::setApplicationName(QStringLiteral("Zemiko"));
     QApplication::setApplicationVersion(QStringLiteral("2.2.1.0"));

@@ -113,13 +113,12 @@ QString usableFamily(const QString &family) {
 
 FontsAhead::FontsAhead()
     // Qt's first font query calls FcInit() too; whichever comes second finds
-    // the configuration made, as fontconfig makes it once, atomically.
-    : thread([] { FcInit(); }) {}
-
-FontListAhead::FontListAhead()
-    // Qt's font list is made once, under its own lock: a font asked for on
-    // the main thread meanwhile waits for it.
-    : thread([] { QFontDatabase::families(); }) {}
+    // the configuration made, as fontconfig makes it once, atomically. The
+    // font list is made once, under Qt's own lock.
+    : thread([] {
+        FcInit();
+        QFontDatabase::families();
+    }) {}
 
 QFont designFont(const QString &family, int pixelHeight, bool bold) {
     QFont font;

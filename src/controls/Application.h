@@ -45,22 +45,14 @@ inline const QColor panelBlue = bgr(9195570), // panels; consonants; button capt
 // often missing, so a free font with every Azerbaijani letter stands in.
 QFont designFont(const QString &family, int pixelHeight, bool bold = false);
 
-// Reads the system's font configuration on a thread of its own, so the first
-// text measured finds it ready instead of reading it then. Made before the
-// application object, it overlaps the platform's own set-up.
+// Reads the system's font configuration and makes Qt's font list on a thread
+// of its own while the windows are made, so the first text measured finds
+// both ready. Needs the application object: made before it, the thread would
+// run while Qt starts a session bus helper, and a process forked while
+// another thread works may hang before it runs the helper.
 class FontsAhead {
 public:
     FontsAhead();
-
-private:
-    std::jthread thread;
-};
-
-// Fills Qt's list of installed fonts on a thread of its own, so the first
-// design font finds it made. Needs the application object.
-class FontListAhead {
-public:
-    FontListAhead();
 
 private:
     std::jthread thread;

@@ -20,6 +20,10 @@ storm_events="${STORM_EVENTS:-3000}"
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$top/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# With no session bus, Qt forks a dbus-launch helper while the program's other
+# threads work; a sanitized process forked then can hang before it runs the
+# helper. A bus address that refuses at once keeps Qt from forking at all.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent"
 
 build_sanitized() {
     cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -36,6 +36,10 @@ declare -A caption=([board]="$board" [handwriting]="$handwriting" [numbers]="$nu
     [calendar]="$calendar" [info]="$info")
 keys=(Escape alt+F4 Tab shift+Tab space Return Left Right Up Down a z 1 F1 ctrl+a BackSpace)
 
+# The storm waits for the program and the window manager some thousand times
+# an hour; checked ten times a second, those waits were a third of its time.
+checks_per_second=50
+
 sent=0
 # Draws from the seeded sequence into r. Never in a subshell: bash seeds
 # those afresh, which would make the storm unrepeatable.
@@ -140,8 +144,8 @@ point() {
 
 # Waits up to 5 s for a check to pass, without failing when it does not.
 settle() {
-    local tries=50
-    until "$@" || ((--tries == 0)); do sleep 0.1; done
+    local tries=$((5 * checks_per_second))
+    until "$@" || ((--tries == 0)); do sleep "$((1000 / checks_per_second))e-3"; done
 }
 
 # Maximises a module window, moves and clicks over it, and restores it: left
@@ -150,7 +154,9 @@ maximised() {
     local id="$1" i
     wmctrl -i -r "$id" -b add,maximized_vert,maximized_horz
     # Input still on its way may hide the window first: then there is nothing to do.
-    wait_for "the window maximised" 5 alive maximised_or_gone "$id"
+    # These are the window manager's steps, not the program's: a loaded machine
+    # once kept openbox past the program's 5 s.
+    wait_for "the window maximised" 15 alive maximised_or_gone "$id"
     gone "$id" && return
     for ((i = 0; i < 5; i++)); do
         roll 1200
@@ -161,7 +167,7 @@ maximised() {
     done
     sync_input
     wmctrl -i -r "$id" -b remove,maximized_vert,maximized_horz
-    wait_for "the window restored" 5 alive not_maximised "$id"
+    wait_for "the window restored" 15 alive not_maximised "$id"
 }
 
 held_back=0

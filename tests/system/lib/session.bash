@@ -37,15 +37,17 @@ fail() {
     exit 1
 }
 
-# Retries a check for up to the given seconds.
+# Retries a check for up to the given seconds, checks_per_second times a
+# second (a caller that waits often may ask for more).
+checks_per_second=10
 wait_for() {
     local what="$1" limit="$2"
     shift 2
-    local tries=$((limit * 10))
+    local tries=$((limit * checks_per_second))
     until "$@"; do
         tries=$((tries - 1))
         [ "$tries" -gt 0 ] || fail "timed out after ${limit}s waiting for: $what"
-        sleep 0.1
+        sleep "$((1000 / checks_per_second))e-3"
     done
 }
 

@@ -4,8 +4,8 @@
 # held, keys (Esc and Alt+F4 among them) in module windows, switches by the
 # main menu's buttons, and maximise/restore; never on the main menu's end
 # button, and keys never reach the main menu, where Esc ends the program.
-# Presses land only on the program's windows and keys only in its module
-# windows (see storm_input.py). Every few seconds a hidden window's menu
+# Presses land only on the window a batch aims at and keys only in the
+# program's module windows (see storm_input.py). Every few seconds a hidden window's menu
 # button must bring it up within 5 s. Any sanitizer report, early end, error
 # report or silence is a finding; the exit must be clean. Prints the events
 # sent, the resident memory and the presses and keys held back (the driver
@@ -82,7 +82,7 @@ resident() { awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null; }
 check_findings() {
     grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: ' "$output" &&
         fail "sanitizer finding after $sent events (seed $seed)"
-    running || fail "the program ended after $sent events (seed $seed)"
+    running || { how_it_ended && fail "the program ended after $sent events (seed $seed), $ending"; }
     # A report box carries the program's title, the main menu's caption.
     list_windows
     [ "$(listed_ids "$menu" | wc -l)" -le 1 ] || fail "an error report came up after $sent events (seed $seed)"
@@ -127,7 +127,8 @@ click_menu_button() {
     while :; do
         menu_to_front
         before=$held_back
-        send click-on "$menu_id" 1
+        send aim "$menu_id"
+        send click 1
         sync_input
         [ "$held_back" = "$before" ] && return
         ((--tries)) || fail "the main menu stayed covered after $sent events (seed $seed)"
@@ -194,6 +195,9 @@ storm_batch() {
     [ "${w:-0}" -gt 0 ] && [ "${h:-0}" -gt 0 ] || return 0
     [ "$target" = menu ] && w=$((w < menu_safe_width ? w : menu_safe_width))
     [ "$target" != menu ] && xdotool windowactivate --sync "$id" 2>/dev/null
+    # Presses land on this window only: the main menu can lie over a maximised
+    # module window, and its end button would take a click meant for that window.
+    send aim "$id"
     for ((n = 0; n < 40 && sent < events; n++)); do
         point
         roll 100

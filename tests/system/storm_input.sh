@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The storm's input driver holds back what the program would not get: a press
 # over the desktop or a window's frame, where the window manager opens its
-# menus and then takes the next click, and a key while the main menu has the
-# focus, where Esc ends the program. What is for the program goes through.
+# menus and then takes the next click, a press over a window other than the
+# one aimed at, such as the main menu's end button lying over a maximised
+# module window, and a key while the main menu has the focus, where Esc ends
+# the program. What is for the program goes through.
 # Arguments: the program, the repository root. Needs DISPLAY, xdotool, wmctrl.
 set -uo pipefail
 zemiko="$(realpath "$1")"
@@ -34,7 +36,10 @@ drive 4 "move $((mx + menu_button[numbers] + 50)) $((my + 62))" "click 1"
 wait_for "numbers window shown" 10 alive shown "$numbers"
 numbers_active() { [ "$(xdotool getactivewindow)" = "$(visible "$numbers")" ]; }
 wait_for "numbers window active" 10 alive numbers_active
-drive 4 "key Escape"
+# Aimed at the numbers window, a click on the main menu's end button is held back.
+drive 5 "aim $(visible "$numbers")" "move $((mx + 600)) $((my + 62))" "click 1"
+alive true
+drive 5 "key Escape"
 wait_for "numbers window hidden by Esc" 10 alive hidden "$numbers"
 end_program
 echo "PASS"

@@ -3,8 +3,9 @@
 one command a line on standard input, far faster than a program per event:
 
     move X Y      pointer to a screen point
+    aim W         from now on a press goes out only over window W (0: over
+                  any of the program's windows, as at the start)
     click B [N]   button B (1 left, 2 middle, 3 right) N times, 40 ms apart
-    click-on W B  button B once, only if window W is under the pointer
     down B / up B press or release button B
     key COMBINATION      a key with modifiers held, e.g. Escape, alt+F4, shift+Tab
     sync          waits until the display has taken everything, answers
@@ -21,7 +22,9 @@ root menu, whose Exit item asks in a window of the window manager's own,
 which the storm takes for a module window and clicks until the window
 manager ends, and with it every window's place on the screen. Each check and
 its event are one step of the display (the server is held), so nothing
-moves in between.
+moves in between. A storm aims at the window it means: a maximised module
+window can lie under the main menu, whose end button would take a click
+meant for the module window.
 
 Each command is followed by a short pause (PAUSE_MS, default 2), so the
 input comes at a rate a hurried hand might reach.
@@ -70,6 +73,7 @@ program, menu = int(sys.argv[1]), int(sys.argv[2])
 root = x11.XDefaultRootWindow(display)
 wm_pid = x11.XInternAtom(display, b"_NET_WM_PID", False)
 held_back = 0
+aim = None  # the window presses must land on, or None for any of the program's
 pressed = set()  # buttons whose press went out
 
 
@@ -144,9 +148,9 @@ def keycode(name):
     return x11.XKeysymToKeycode(display, x11.XStringToKeysym(modifiers.get(name, name).encode()))
 
 
-def button(number, down, target=None):
+def button(number, down):
     if down:
-        if guarded(f"press of button {number}", lambda: over_program(target),
+        if guarded(f"press of button {number}", lambda: over_program(aim),
                    lambda: xtst.XTestFakeButtonEvent(display, number, True, 0)):
             pressed.add(number)
     elif number in pressed:
@@ -179,9 +183,8 @@ for line in sys.stdin:
                 time.sleep(0.04)
             button(int(arguments[0]), True)
             button(int(arguments[0]), False)
-    elif command == "click-on":
-        button(int(arguments[1]), True, int(arguments[0], 0))
-        button(int(arguments[1]), False)
+    elif command == "aim":
+        aim = int(arguments[0], 0) or None
     elif command in ("down", "up"):
         button(int(arguments[0]), command == "down")
     elif command == "key":

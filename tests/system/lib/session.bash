@@ -58,9 +58,20 @@ shown() { [ "$(count "$1")" -eq 1 ]; }
 hidden() { [ "$(count "$1")" -eq 0 ]; }
 running() { kill -0 "$pid" 2>/dev/null; }
 ended() { ! running; }
+# How the program ended, once it has: a quiet exit and a signal call for
+# different searches. Sets `ending`; not in a subshell, which cannot wait.
+how_it_ended() {
+    wait "$pid"
+    local status=$?
+    if ((status > 128)); then
+        ending="on signal $((status - 128))"
+    else
+        ending="with exit status $status"
+    fi
+}
 # Runs a check while the program runs; its early end is a failure at once.
 alive() {
-    running || fail "the program ended early"
+    running || { how_it_ended && fail "the program ended early, $ending"; }
     "$@"
 }
 

@@ -97,9 +97,27 @@ check_answers() {
     roll ${#modules[@]}
     m="${modules[r]}"
     [ -n "$(listed_ids "${caption[$m]}")" ] && m="${modules[(r + 1) % ${#modules[@]}]}"
-    click_menu_button $((menu_button[$m] + 50)) 62
+    switch_to "$m" $((menu_button[$m] + 50)) 62
+}
+
+# Shows module window m by a click on the main menu at x y of its client area;
+# it must come within 5 s. A drop-down list left open (the calendar's month
+# list) takes the next click to close itself, as menus do on every desktop,
+# and a user clicks once more: so does the storm.
+switch_to() {
+    local m="$1" x="$2" y="$3"
+    sync_input
+    if ((drop_downs)); then
+        click_menu_button "$x" "$y"
+        settle no_drop_down
+    fi
+    click_menu_button "$x" "$y"
     wait_for "$m window shown by its menu button after $sent events (seed $seed)" 5 \
         alive present "${caption[$m]%\$}"
+}
+no_drop_down() {
+    sync_input
+    ((drop_downs == 0))
 }
 
 # The main menu above every module window, as a user brings it through the
@@ -174,7 +192,7 @@ maximised() {
 held_back=0
 sync_input() {
     send sync
-    read -r -t 30 _ held_back <&"${driver[0]}" || fail "the input driver did not answer"
+    read -r -t 30 _ held_back drop_downs <&"${driver[0]}" || fail "the input driver did not answer"
 }
 
 # Sends one line to the input driver.
@@ -237,10 +255,8 @@ storm_batch() {
             roll 90
             x=$((menu_button[$m] + 5 + r))
             roll 90
-            click_menu_button "$x" $((17 + r))
             # Until the program has switched, the window listing would be old.
-            wait_for "$m window shown by its menu button after $sent events (seed $seed)" 5 \
-                alive present "${caption[$m]%\$}"
+            switch_to "$m" "$x" $((17 + r))
             break
         fi
     done

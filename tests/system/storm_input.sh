@@ -19,7 +19,7 @@ drive() {
     local expected="$1"
     shift
     printf '%s\n' "$@" sync >&"${driver[1]}"
-    read -r -t 10 _ held_back <&"${driver[0]}" || fail "the input driver did not answer"
+    read -r -t 10 _ held_back drop_downs <&"${driver[0]}" || fail "the input driver did not answer"
     [ "$held_back" = "$expected" ] || fail "$held_back held back after '$*', not $expected"
 }
 
@@ -41,5 +41,26 @@ drive 5 "aim $(visible "$numbers")" "move $((mx + 600)) $((my + 62))" "click 1"
 alive true
 drive 5 "key Escape"
 wait_for "numbers window hidden by Esc" 10 alive hidden "$numbers"
+
+# The driver counts the program's open drop-down lists, which take the next
+# click anywhere to close themselves; a hint is not one.
+hint_shown() {
+    local window
+    for window in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -q TOOLTIP && return
+    done
+    return 1
+}
+xdotool mousemove $((mx + menu_button[board] + 50)) $((my + 62))
+wait_for "a hint over the board button" 10 alive hint_shown
+drive 5
+[ "$drop_downs" = 0 ] || fail "$drop_downs drop-down lists counted with a hint shown"
+open_module calendar "$calendar" >/dev/null
+read -r cx cy < <(client_origin "$(visible "$calendar")")
+# The calendar's month button opens its list of months.
+xdotool mousemove $((cx + 628)) $((cy + 424)) click 1
+month_list_counted() { drive 5 && [ "$drop_downs" = 1 ]; }
+wait_for "the open month list counted as a drop-down list" 10 alive month_list_counted
+xdotool click 1
 end_program
 echo "PASS"

@@ -9,8 +9,10 @@ one command a line on standard input, far faster than a program per event:
     down B / up B press or release button B
     key COMBINATION      a key with modifiers held, e.g. Escape, alt+F4, shift+Tab
     sync          waits until the display has taken everything, answers
-                  "ok N" with the presses and keys held back so far, each of
-                  which is also told on standard error
+                  "ok N M": N presses and keys held back so far, each of
+                  which is also told on standard error, and M drop-down
+                  lists of the program's open now (a list takes the next
+                  click anywhere to close itself, as on every desktop)
 
 Arguments: the program's process id and its main menu's window id. A press
 goes out only over one of the program's windows and a key only while one of
@@ -57,6 +59,22 @@ x11.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulo
                                    ctypes.c_long, ctypes.c_int, ctypes.c_ulong, ulong_p, int_p,
                                    ulong_p, ulong_p, ctypes.POINTER(ulong_p)]
 x11.XFree.argtypes = [ctypes.c_void_p]
+x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ulong_p, ulong_p,
+                           ctypes.POINTER(ulong_p), ctypes.POINTER(ctypes.c_uint)]
+
+
+class WindowAttributes(ctypes.Structure):
+    _fields_ = [(name, ctypes.c_int) for name in ("x", "y", "width", "height", "border", "depth")] + [
+        ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("kind", ctypes.c_int),
+        ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+        ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+        ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+        ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+        ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+        ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(WindowAttributes)]
 x11.XGrabServer.argtypes = [ctypes.c_void_p]
 x11.XUngrabServer.argtypes = [ctypes.c_void_p]
 xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
@@ -72,6 +90,8 @@ modifiers = {"alt": "Alt_L", "shift": "Shift_L", "ctrl": "Control_L"}
 program, menu = int(sys.argv[1]), int(sys.argv[2])
 root = x11.XDefaultRootWindow(display)
 wm_pid = x11.XInternAtom(display, b"_NET_WM_PID", False)
+window_type = x11.XInternAtom(display, b"_NET_WM_WINDOW_TYPE", False)
+tooltip = x11.XInternAtom(display, b"_NET_WM_WINDOW_TYPE_TOOLTIP", False)
 held_back = 0
 aim = None  # the window presses must land on, or None for any of the program's
 pressed = set()  # buttons whose press went out
@@ -86,15 +106,37 @@ def ignore_error(_display, _event):
 x11.XSetErrorHandler(ignore_error)
 
 
-def owner(window):
-    """The process a window names as its owner, or None."""
+def first_value(window, atom):
+    """The first number of a window's property, or None."""
     kind, size, count, after = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
     data = ulong_p()
-    if x11.XGetWindowProperty(display, window, wm_pid, 0, 1, False, 0, kind, size, count, after,
+    if x11.XGetWindowProperty(display, window, atom, 0, 1, False, 0, kind, size, count, after,
                               ctypes.byref(data)) != 0 or not data:
         return None
     found = data[0] if count.value else None
     x11.XFree(data)
+    return found
+
+
+def owner(window):
+    """The process a window names as its owner, or None."""
+    return first_value(window, wm_pid)
+
+
+def drop_downs():
+    """The program's drop-down lists on the screen: the window manager frames every
+    managed window, so a window of the program straight under the root is one the
+    program places itself, and all such but hints are lists."""
+    ignored, children, count = ctypes.c_ulong(), ulong_p(), ctypes.c_uint()
+    if not x11.XQueryTree(display, root, ignored, ignored, ctypes.byref(children), count):
+        return 0
+    attributes, found = WindowAttributes(), 0
+    for window in children[:count.value]:
+        if owner(window) == program and first_value(window, window_type) != tooltip and \
+                x11.XGetWindowAttributes(display, window, attributes) and attributes.map_state == 2:
+            found += 1
+    if children:
+        x11.XFree(children)
     return found
 
 
@@ -191,7 +233,7 @@ for line in sys.stdin:
         key(arguments[0])
     elif command == "sync":
         x11.XSync(display, 0)
-        print("ok", held_back, flush=True)
+        print("ok", held_back, drop_downs(), flush=True)
         continue
     else:
         sys.exit(f"storm_input: unknown command {command}")

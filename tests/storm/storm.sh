@@ -5,11 +5,11 @@
 # main menu's buttons, and maximise/restore; never on the main menu's end
 # button, and keys never reach the main menu, where Esc ends the program.
 # Presses land only on the window a batch aims at and keys only in the
-# program's module windows (see storm_input.py). Every few seconds a hidden window's menu
-# button must bring it up within 5 s. Any sanitizer report, early end, error
-# report or silence is a finding; the exit must be clean. Prints the events
-# sent, the resident memory and the presses and keys held back (the driver
-# tells why each) over time.
+# program's module windows (see storm_input.py). Every few seconds a hidden
+# window's menu button must bring it up within 5 s. Any sanitizer report,
+# early end, error report or silence is a finding; the exit must be clean.
+# Prints the events sent, the resident memory and the presses and keys held
+# back (the driver tells why each) over time.
 # Arguments: the program, the repository root. Needs DISPLAY, xdotool, wmctrl,
 # and plays sound through the display's sound server if there is one.
 # STORM_EVENTS (default 400) and STORM_SEED (default 1) choose the storm.

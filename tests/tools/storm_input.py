@@ -140,7 +140,7 @@ def drop_downs():
     return found
 
 
-def over_program(target=None):
+def over_program(target):
     """Whether a window of the program (or the target window) is under the pointer, on
     any level down from the root; else why not."""
     window, found, ignored = root, ctypes.c_ulong(), ctypes.c_ulong()

@@ -10,6 +10,10 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -460,6 +464,50 @@ private slots:
         QCOMPARE(calendar->selectedDate(), QDate(2026, 7, 14));
         QCOMPARE(calendar->monthShown(), 1);
         QCOMPARE(calendar->yearShown(), 2027);
+    }
+
+    // The week-day headers read as week days in every locale, never as dates
+    // (some give the digits 1 to 7 as their narrow day names), and each shows
+    // whole in its column; the eight columns, week numbers and seven days,
+    // share the calendar's 198 pixels.
+    void dayHeaders_data() {
+        QTest::addColumn<QLocale>("locale");
+        for (const char *name : {"az_AZ", "en_US", "de_DE", "ru_RU", "C", "fr_FR", "vi_VN"})
+            QTest::newRow(name) << QLocale(name);
+    }
+    void dayHeaders() {
+        QFETCH(QLocale, locale);
+        // The user's regional settings, as the system gives them to every part.
+        const QLocale system;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(system); });
+        delete Form_VAXT;
+        clock.regional = locale;
+        createWindow();
+        showWindow();
+        auto *grid = Form_VAXT->MonthCalendar1->findChild<QTableView *>();
+        QVERIFY(grid);
+        QCOMPARE(grid->width(), 198);
+        QVERIFY2(grid->horizontalHeader()->length() <= grid->viewport()->width(),
+                 qPrintable(QString::number(grid->horizontalHeader()->length())));
+        // The item delegate keeps a focus frame's margin and a pixel clear on
+        // each side of a cell's text, and shortens a text wider than the rest.
+        const int margin =
+            grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        for (int column = 1; column <= 7; ++column) {
+            const QModelIndex header = grid->model()->index(0, column);
+            const QString name = header.data().toString();
+            bool number = false;
+            name.toInt(&number);
+            QVERIFY2(!name.isEmpty() && !number, qPrintable(name));
+            const QFont font = header.data(Qt::FontRole).value<QFont>();
+            const int wide = QFontMetrics(font).horizontalAdvance(name);
+            QVERIFY2(wide + 2 * margin <= grid->columnWidth(column),
+                     qPrintable(QStringLiteral("%1: %2 px in a column of %3")
+                                    .arg(name)
+                                    .arg(wide)
+                                    .arg(grid->columnWidth(column))));
+        }
     }
 
     void escapeWithTheCalendarFocused() {

@@ -172,10 +172,11 @@ bool isNumber(const QString &name) {
     return !name.isEmpty() && std::ranges::all_of(name, [](QChar c) { return c.isDigit(); });
 }
 
-// One letter a day, as seven short names do not fit 198 pixels beside the
-// week numbers. Some locales' one-letter names are the digits 1 to 7, which
-// beside a grid of dates read as dates: there the short names, in a header
-// font small enough for them.
+// One letter a day: in the calendar's own font seven short names do not fit
+// 198 pixels beside the week numbers. Some locales' one-letter names are the
+// digits 1 to 7, which beside a grid of dates read as dates: there the short
+// names, in a header font small enough for them (the week numbers, headers
+// too, take it as well).
 void setDayHeaders(QCalendarWidget *calendar) {
     calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     const auto *grid = calendar->findChild<QTableView *>();
@@ -345,6 +346,7 @@ void TForm_VAXT::addCalendar() {
     MonthCalendar1 = new QCalendarWidget(PanelIl);
     MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
     MonthCalendar1->setGeometry(550, 414, 198, 160);
+    // The same regional settings as the date and the clock beside it.
     MonthCalendar1->setLocale(regional);
     MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     setDayHeaders(MonthCalendar1);

@@ -11,7 +11,11 @@
 #include "media/Media.h"
 
 #include <QCalendarWidget>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QStyle>
+#include <QTableView>
+#include <QTextCharFormat>
 #include <QTimer>
 #include <algorithm>
 
@@ -153,6 +157,49 @@ QString withoutTimeZone(const QString &format) {
         if (!kept.isEmpty() && i + 1 < format.size()) kept += u' ';
     }
     return kept.trimmed();
+}
+
+// The calendar's days are the cells of a table inside it: row 0 holds the
+// week-day headers, column 0 the week numbers.
+QStringList dayHeaders(const QTableView *grid) {
+    QStringList names;
+    for (int column = 1; column < grid->model()->columnCount(); ++column)
+        names << grid->model()->index(0, column).data().toString();
+    return names;
+}
+
+bool isNumber(const QString &name) {
+    return !name.isEmpty() && std::ranges::all_of(name, [](QChar c) { return c.isDigit(); });
+}
+
+// One letter a day: in the calendar's own font seven short names do not fit
+// 198 pixels beside the week numbers. Some locales' one-letter names are the
+// digits 1 to 7, which beside a grid of dates read as dates: there the short
+// names, in a header font small enough for them (the week numbers, headers
+// too, take it as well).
+void setDayHeaders(QCalendarWidget *calendar) {
+    calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    const auto *grid = calendar->findChild<QTableView *>();
+    if (std::ranges::none_of(dayHeaders(grid), isNumber)) return;
+    calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    // The columns share the width; in each, the item delegate keeps a focus
+    // frame's margin and a pixel clear on either side of the text, and
+    // shortens a text wider than the rest.
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const int room = calendar->width() / grid->model()->columnCount() - 2 * margin;
+    const QStringList names = dayHeaders(grid);
+    QFont font = calendar->font();
+    font.setPixelSize(QFontInfo(font).pixelSize());
+    const auto tooWide = [&] {
+        const QFontMetrics metrics(font);
+        return std::ranges::any_of(
+            names, [&](const QString &name) { return metrics.horizontalAdvance(name) > room; });
+    };
+    while (font.pixelSize() > 8 && tooWide())
+        font.setPixelSize(font.pixelSize() - 1);
+    QTextCharFormat format = calendar->headerTextFormat();
+    format.setFont(font);
+    calendar->setHeaderTextFormat(format);
 }
 
 } // namespace
@@ -299,9 +346,10 @@ void TForm_VAXT::addCalendar() {
     MonthCalendar1 = new QCalendarWidget(PanelIl);
     MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
     MonthCalendar1->setGeometry(550, 414, 198, 160);
+    // The same regional settings as the date and the clock beside it.
+    MonthCalendar1->setLocale(regional);
     MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
-    // Seven short day names do not fit 198 pixels beside the week numbers.
-    MonthCalendar1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    setDayHeaders(MonthCalendar1);
     // Today rather than a fixed day long past: a calendar beside today's date
     // that shows another year would tell the child something wrong.
     MonthCalendar1->setSelectedDate(ctl::clock().now().date());

@@ -243,23 +243,25 @@ private slots:
     }
 
     // A text strip looks exactly as the frameless, read-only, centred line
-    // edit it stands for: same place for the text, same colours, a text too
-    // wide shown from its start.
+    // edit it stands for: same place for the text, same colours; a text too
+    // wide is drawn as the line edit would draw it in the smaller size it fits.
     void textStripDrawnAsALineEdit_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("pixelHeight");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("name") << "Zemiko" << 40 << false << QSize(182, 64) << true;
+        QTest::addColumn<bool>("shrunk");
+        QTest::newRow("name") << "Zemiko" << 40 << false << QSize(182, 64) << true << false;
         QTest::newRow("words") << "Azərbaycan əlifbasında birinci addım" << 37 << false
-                               << QSize(630, 64) << true;
+                               << QSize(630, 64) << true << false;
         QTest::newRow("too wide") << "Azərbaycan əlifbasında birinci addım" << 37 << false
-                                  << QSize(200, 64) << true;
-        QTest::newRow("blanks around") << " yetmiş " << 37 << false << QSize(425, 50) << true;
-        QTest::newRow("disabled") << "1 İl" << 37 << false << QSize(425, 50) << false;
-        QTest::newRow("bold") << "rənglər" << 24 << true << QSize(200, 40) << true;
-        QTest::newRow("empty") << "" << 40 << false << QSize(182, 64) << true;
+                                  << QSize(200, 64) << true << true;
+        QTest::newRow("blanks around")
+            << " yetmiş " << 37 << false << QSize(425, 50) << true << false;
+        QTest::newRow("disabled") << "1 İl" << 37 << false << QSize(425, 50) << false << false;
+        QTest::newRow("bold") << "rənglər" << 24 << true << QSize(200, 40) << true << false;
+        QTest::newRow("empty") << "" << 40 << false << QSize(182, 64) << true << false;
     }
     void textStripDrawnAsALineEdit() {
         QFETCH(QString, text);
@@ -267,10 +269,18 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(QSize, size);
         QFETCH(bool, enabled);
+        QFETCH(bool, shrunk);
         const QFont font = ctl::designFont(QStringLiteral("Tahoma"), pixelHeight, bold);
         QPalette colors;
         colors.setColor(QPalette::Base, QColor(0x00, 0x99, 0x99));
         colors.setColor(QPalette::Text, Qt::yellow);
+
+        ctl::TextStrip strip(nullptr, "Strip", QRect(QPoint(0, 0), size));
+        strip.setColors(colors.color(QPalette::Base), Qt::yellow);
+        strip.setFont(font);
+        strip.setText(text);
+        strip.setEnabled(enabled);
+        QCOMPARE(strip.shownFont().pixelSize() < pixelHeight, shrunk);
 
         QLineEdit edit;
         edit.setReadOnly(true);
@@ -278,17 +288,11 @@ private slots:
         edit.setAlignment(Qt::AlignCenter);
         edit.setFocusPolicy(Qt::NoFocus);
         edit.setPalette(colors);
-        edit.setFont(font);
+        edit.setFont(strip.shownFont());
         edit.resize(size);
         edit.setText(text);
         edit.setCursorPosition(0);
         edit.setEnabled(enabled);
-
-        ctl::TextStrip strip(nullptr, "Strip", QRect(QPoint(0, 0), size));
-        strip.setColors(colors.color(QPalette::Base), Qt::yellow);
-        strip.setFont(font);
-        strip.setText(text);
-        strip.setEnabled(enabled);
         QCOMPARE(drawn(&strip), drawn(&edit));
     }
 };

@@ -10,6 +10,10 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -17,6 +21,13 @@
 
 using ButtonHandler = ctl::Handler TForm_VAXT::*;
 Q_DECLARE_METATYPE(ButtonHandler)
+// How a button's caption is written: character height in pixels, bold, colour.
+struct Look {
+    int pixels;
+    bool bold;
+    QColor colour;
+};
+Q_DECLARE_METATYPE(const Look *)
 
 namespace {
 
@@ -96,8 +107,12 @@ class TestVAXT : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(Form_VAXT));
     }
 
-    // The design's button table: place, caption, hint, text, sound, picture.
+    // The design's button table: place, caption, hint, text, sound, picture,
+    // and the caption's look.
     static void buttonRows() {
+        static const Look season{29, false, QColor(0, 155, 100)},
+            month{16, true, QColor(0, 0, 128)}, day{16, true, QColor(50, 80, 140)},
+            sunday{16, true, QColor(205, 0, 50)};
         QTest::addColumn<QString>("name");
         QTest::addColumn<ButtonHandler>("handler");
         QTest::addColumn<QString>("panel");
@@ -108,38 +123,40 @@ class TestVAXT : public QObject {
         QTest::addColumn<int>("sound");
         QTest::addColumn<QString>("picture"); // empty: none
         QTest::addColumn<bool>("grouped");
+        QTest::addColumn<const Look *>("look");
         auto row = [](const char *name, ButtonHandler handler, const char *panel, QPoint place,
                       const char *caption, const char *hint, const char *text, int sound,
-                      const char *picture) {
+                      const char *picture, const Look &look) {
             const bool grouped = QByteArray(panel) != "PanelFesil";
             QTest::newRow(name) << QString(name) << handler << QString(panel) << place
                                 << QString::fromUtf8(caption) << QString::fromUtf8(hint)
-                                << QString::fromUtf8(text) << sound << QString(picture) << grouped;
+                                << QString::fromUtf8(text) << sound << QString(picture) << grouped
+                                << &look;
         };
         // clang-format off
-        row("SBJZ1", &T::SBJZ1Click, "PanelFesil", {20, 30},  "Yaz",   "1.Fəsil", " 1. fəsil  Yaz",   54, R"(image\yaz.jpg)");
-        row("SBJZ2", &T::SBJZ2Click, "PanelFesil", {107, 30}, "Yay",   "2.Fəsil", " 2. fəsil  Yay",   55, R"(image\YAY.JPG)");
-        row("SBJZ3", &T::SBJZ3Click, "PanelFesil", {194, 30}, "Payız", "3.Fəsil", " 3. fəsil  Payız", 56, R"(image\payiz.jpg)");
-        row("SBJZ4", &T::SBJZ4Click, "PanelFesil", {281, 30}, "Qış",   "4.Fəsil", " 4. fəsil  Qış",   57, R"(image\Qis.jpg)");
-        row("SBM1",  &T::SBM1Click,  "PanelAy", {1, 32},  " 1.   Yanvar",   "1. ay   31 gün",    " 1. ay  Yanvar (31 gün) ",    58, R"(image\Yanvar.jpg)");
-        row("SBM2",  &T::SBM2Click,  "PanelAy", {1, 81},  " 2.   Fevral",   "2. ay   29/28 gün", " 2. ay  Fevral (29/28 gün) ", 59, R"(image\Fevral.jpg)");
-        row("SBM3",  &T::SBM3Click,  "PanelAy", {1, 130}, " 3.   Mart",     "3. ay   31 gün",    " 3. ay  Mart (31 gün) ",      60, R"(image\Mart.jpg)");
-        row("SBM4",  &T::SBM4Click,  "PanelAy", {1, 179}, " 4.   Aprel",    "4. ay   30 gün",    " 4. ay  Aprel (30 gün) ",     61, R"(image\Aprel.JPG)");
-        row("SBM5",  &T::SBM5Click,  "PanelAy", {1, 228}, " 5.   May",      "5. ay   31 gün",    " 5. ay  May (31 gün) ",       62, R"(image\May.jpg)");
-        row("SBM6",  &T::SBM6Click,  "PanelAy", {1, 277}, " 6.   İyun",     "6. ay   30 gün",    " 6. ay  İyun (30 gün) ",      63, R"(image\Iyun.JPG)");
-        row("SBM7",  &T::SBM7Click,  "PanelAy", {1, 326}, " 7.   İyul",     "7. ay   31 gün",    " 7. ay  İyul (31 gün) ",      64, R"(image\Iyul.jpg)");
-        row("SBM8",  &T::SBM8Click,  "PanelAy", {1, 375}, " 8.   Avqust",   "8. ay   31 gün",    " 8. ay  Avqust (31 gün) ",    65, R"(image\Avqust.jpg)");
-        row("SBM9",  &T::SBM9Click,  "PanelAy", {1, 424}, " 9.   Sentyabr", "9. ay   30 gün",    " 9. ay  Sentyabr (30 gün) ",  66, R"(image\Sentyabr.jpg)");
-        row("SBM10", &T::SBM10Click, "PanelAy", {1, 473}, " 10. Oktyabr",   "10. ay   31 gün",   " 10. ay  Oktyabr (31 gün) ",  67, R"(image\Oktyabr.jpg)");
-        row("SBM11", &T::SBM11Click, "PanelAy", {1, 522}, " 11. Noyabr",    "11. ay   30 gün",   " 11. ay  Noyabr (30 gün) ",   68, R"(image\Noyabr.jpg)");
-        row("SBM12", &T::SBM12Click, "PanelAy", {1, 571}, " 12. Dekabr",    "12. ay   31 gün",   " 12. ay  Dekabr (31 gün) ",   69, R"(image\Dekabr.jpg)");
-        row("SBH_1", &T::SBH_1Click, "PanelHefte", {10, 33},  "       bazar ertəsi",    "1. gün", " 1. gün : bazar ertəsi ",    70, "");
-        row("SBH_2", &T::SBH_2Click, "PanelHefte", {10, 82},  "       çərşənbə axşamı", "2. gün", " 2. gün : çərşənbə axşamı ", 71, "");
-        row("SBH_3", &T::SBH_3Click, "PanelHefte", {10, 131}, "       çərşənbə günü",   "3. gün", " 3. gün : çərşənbə günü ",   72, "");
-        row("SBH_4", &T::SBH_4Click, "PanelHefte", {10, 180}, "       cümə axşamı",     "4. gün", " 4. gün : cümə axşamı ",     73, "");
-        row("SBH_5", &T::SBH_5Click, "PanelHefte", {10, 229}, "       cümə günü",       "5. gün", " 5. gün : cümə günü ",       74, "");
-        row("SBH_6", &T::SBH_6Click, "PanelHefte", {10, 278}, "       şənbə günü",      "6. gün", " 6. gün : şənbə günü ",      75, "");
-        row("SBH_7", &T::SBH_7Click, "PanelHefte", {10, 327}, "       bazar günü",      "7. gün", " 7. gün : bazar günü ",      76, "");
+        row("SBJZ1", &T::SBJZ1Click, "PanelFesil", {20, 30},  "Yaz",   "1.Fəsil", " 1. fəsil  Yaz",   54, R"(image\yaz.jpg)", season);
+        row("SBJZ2", &T::SBJZ2Click, "PanelFesil", {107, 30}, "Yay",   "2.Fəsil", " 2. fəsil  Yay",   55, R"(image\YAY.JPG)", season);
+        row("SBJZ3", &T::SBJZ3Click, "PanelFesil", {194, 30}, "Payız", "3.Fəsil", " 3. fəsil  Payız", 56, R"(image\payiz.jpg)", season);
+        row("SBJZ4", &T::SBJZ4Click, "PanelFesil", {281, 30}, "Qış",   "4.Fəsil", " 4. fəsil  Qış",   57, R"(image\Qis.jpg)", season);
+        row("SBM1",  &T::SBM1Click,  "PanelAy", {1, 32},  " 1.   Yanvar",   "1. ay   31 gün",    " 1. ay  Yanvar (31 gün) ",    58, R"(image\Yanvar.jpg)", month);
+        row("SBM2",  &T::SBM2Click,  "PanelAy", {1, 81},  " 2.   Fevral",   "2. ay   29/28 gün", " 2. ay  Fevral (29/28 gün) ", 59, R"(image\Fevral.jpg)", month);
+        row("SBM3",  &T::SBM3Click,  "PanelAy", {1, 130}, " 3.   Mart",     "3. ay   31 gün",    " 3. ay  Mart (31 gün) ",      60, R"(image\Mart.jpg)", month);
+        row("SBM4",  &T::SBM4Click,  "PanelAy", {1, 179}, " 4.   Aprel",    "4. ay   30 gün",    " 4. ay  Aprel (30 gün) ",     61, R"(image\Aprel.JPG)", month);
+        row("SBM5",  &T::SBM5Click,  "PanelAy", {1, 228}, " 5.   May",      "5. ay   31 gün",    " 5. ay  May (31 gün) ",       62, R"(image\May.jpg)", month);
+        row("SBM6",  &T::SBM6Click,  "PanelAy", {1, 277}, " 6.   İyun",     "6. ay   30 gün",    " 6. ay  İyun (30 gün) ",      63, R"(image\Iyun.JPG)", month);
+        row("SBM7",  &T::SBM7Click,  "PanelAy", {1, 326}, " 7.   İyul",     "7. ay   31 gün",    " 7. ay  İyul (31 gün) ",      64, R"(image\Iyul.jpg)", month);
+        row("SBM8",  &T::SBM8Click,  "PanelAy", {1, 375}, " 8.   Avqust",   "8. ay   31 gün",    " 8. ay  Avqust (31 gün) ",    65, R"(image\Avqust.jpg)", month);
+        row("SBM9",  &T::SBM9Click,  "PanelAy", {1, 424}, " 9.   Sentyabr", "9. ay   30 gün",    " 9. ay  Sentyabr (30 gün) ",  66, R"(image\Sentyabr.jpg)", month);
+        row("SBM10", &T::SBM10Click, "PanelAy", {1, 473}, " 10. Oktyabr",   "10. ay   31 gün",   " 10. ay  Oktyabr (31 gün) ",  67, R"(image\Oktyabr.jpg)", month);
+        row("SBM11", &T::SBM11Click, "PanelAy", {1, 522}, " 11. Noyabr",    "11. ay   30 gün",   " 11. ay  Noyabr (30 gün) ",   68, R"(image\Noyabr.jpg)", month);
+        row("SBM12", &T::SBM12Click, "PanelAy", {1, 571}, " 12. Dekabr",    "12. ay   31 gün",   " 12. ay  Dekabr (31 gün) ",   69, R"(image\Dekabr.jpg)", month);
+        row("SBH_1", &T::SBH_1Click, "PanelHefte", {10, 33},  "       bazar ertəsi",    "1. gün", " 1. gün : bazar ertəsi ",    70, "", day);
+        row("SBH_2", &T::SBH_2Click, "PanelHefte", {10, 82},  "       çərşənbə axşamı", "2. gün", " 2. gün : çərşənbə axşamı ", 71, "", day);
+        row("SBH_3", &T::SBH_3Click, "PanelHefte", {10, 131}, "       çərşənbə günü",   "3. gün", " 3. gün : çərşənbə günü ",   72, "", day);
+        row("SBH_4", &T::SBH_4Click, "PanelHefte", {10, 180}, "       cümə axşamı",     "4. gün", " 4. gün : cümə axşamı ",     73, "", day);
+        row("SBH_5", &T::SBH_5Click, "PanelHefte", {10, 229}, "       cümə günü",       "5. gün", " 5. gün : cümə günü ",       74, "", day);
+        row("SBH_6", &T::SBH_6Click, "PanelHefte", {10, 278}, "       şənbə günü",      "6. gün", " 6. gün : şənbə günü ",      75, "", day);
+        row("SBH_7", &T::SBH_7Click, "PanelHefte", {10, 327}, "       bazar günü",      "7. gün", " 7. gün : bazar günü ",      76, "", sunday);
         // clang-format on
     }
 
@@ -215,12 +232,24 @@ private slots:
         QFETCH(QPoint, place);
         QFETCH(QString, caption);
         QFETCH(QString, hint);
+        QFETCH(const Look *, look);
         ctl::SpeedButton *b = button(name);
         QCOMPARE(b->parentWidget()->objectName(), panel);
         QCOMPARE(b->pos(), place);
         QCOMPARE(b->caption(), caption);
         QCOMPARE(b->toolTip(), hint);
         QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(b->font().pixelSize(), look->pixels);
+        QCOMPARE(b->font().bold(), look->bold);
+        QCOMPARE(b->fontColor(), look->colour);
+        // The caption is drawn in that colour.
+        showWindow();
+        const QImage face = b->grab().toImage();
+        bool inked = false;
+        for (int y = 0; y < face.height() && !inked; ++y)
+            for (int x = 0; x < face.width() && !inked; ++x)
+                inked = face.pixelColor(x, y).rgb() == look->colour.rgb();
+        QVERIFY(inked);
     }
 
     // The loudspeaker is up exactly while the button is held; the sound starts
@@ -435,6 +464,50 @@ private slots:
         QCOMPARE(calendar->selectedDate(), QDate(2026, 7, 14));
         QCOMPARE(calendar->monthShown(), 1);
         QCOMPARE(calendar->yearShown(), 2027);
+    }
+
+    // The week-day headers read as week days in every locale, never as dates
+    // (some give the digits 1 to 7 as their narrow day names), and each shows
+    // whole in its column; the eight columns, week numbers and seven days,
+    // share the calendar's 198 pixels.
+    void dayHeaders_data() {
+        QTest::addColumn<QLocale>("locale");
+        for (const char *name : {"az_AZ", "en_US", "de_DE", "ru_RU", "C", "fr_FR", "vi_VN"})
+            QTest::newRow(name) << QLocale(name);
+    }
+    void dayHeaders() {
+        QFETCH(QLocale, locale);
+        // The user's regional settings, as the system gives them to every part.
+        const QLocale system;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(system); });
+        delete Form_VAXT;
+        clock.regional = locale;
+        createWindow();
+        showWindow();
+        auto *grid = Form_VAXT->MonthCalendar1->findChild<QTableView *>();
+        QVERIFY(grid);
+        QCOMPARE(grid->width(), 198);
+        QVERIFY2(grid->horizontalHeader()->length() <= grid->viewport()->width(),
+                 qPrintable(QString::number(grid->horizontalHeader()->length())));
+        // The item delegate keeps a focus frame's margin and a pixel clear on
+        // each side of a cell's text, and shortens a text wider than the rest.
+        const int margin =
+            grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        for (int column = 1; column <= 7; ++column) {
+            const QModelIndex header = grid->model()->index(0, column);
+            const QString name = header.data().toString();
+            bool number = false;
+            name.toInt(&number);
+            QVERIFY2(!name.isEmpty() && !number, qPrintable(name));
+            const QFont font = header.data(Qt::FontRole).value<QFont>();
+            const int wide = QFontMetrics(font).horizontalAdvance(name);
+            QVERIFY2(wide + 2 * margin <= grid->columnWidth(column),
+                     qPrintable(QStringLiteral("%1: %2 px in a column of %3")
+                                    .arg(name)
+                                    .arg(wide)
+                                    .arg(grid->columnWidth(column))));
+        }
     }
 
     void escapeWithTheCalendarFocused() {

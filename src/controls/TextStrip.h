@@ -5,10 +5,11 @@
 namespace ctl {
 
 // A read-only line of centred text in a design font and colours, drawn as a
-// frameless read-only line edit draws it; a text wider than the strip shows
-// from its start. It takes no input and no focus. Painted by hand: a line
-// edit lays its text out in the default font as it is made and again at each
-// change, loading fonts the hidden windows' strips do not need yet.
+// frameless read-only line edit draws it, except that a text wider than the
+// strip is drawn whole in a smaller size rather than cut at the strip's end.
+// It takes no input and no focus. Painted by hand: a line edit lays its text
+// out in the default font as it is made and again at each change, loading
+// fonts the hidden windows' strips do not need yet.
 class TextStrip : public QWidget {
     Q_OBJECT
 
@@ -19,6 +20,9 @@ public:
     void setText(const QString &text);
     const QString &text() const { return shown; }
     void clear() { setText({}); }
+    // The font the text is drawn in: the design font, or for a text too wide
+    // for it the largest smaller size in which the text fits.
+    QFont shownFont() const;
 
 signals:
     void textChanged(const QString &text);

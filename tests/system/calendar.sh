@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The calendar and clock window in the built program on a real display: the
 # clock label changes within two seconds, a month click shows its picture, the
-# clock button opens the clock-faces panel over the month calendar, a frame
-# lights up, and Esc hides the window while the calendar has the focus.
+# longest texts show whole and centred in the text strip, the clock button
+# opens the clock-faces panel over the month calendar, a frame lights up, and
+# Esc hides the window while the calendar has the focus.
 # Arguments: the program, the repository root. Needs DISPLAY, xdotool, ImageMagick.
 # With SHOT=<file.png> it saves the window with the panel open and a frame pointed at.
 set -uo pipefail
@@ -32,6 +33,36 @@ wait_for "the clock label to change" 2 differs 297 581 108 40
 before="$(area 430 12 447 317)"
 xdotool mousemove $((ox + 21 + 1 + 60)) $((oy + 100 + 32 + 24)) click 1
 wait_for "January's picture in Image1" 5 differs 430 12 447 317
+
+# The text strip RichEdit1 at 441,665, 425 x 50, white: where its ink lies, as
+# "left right", the blank columns on either side of it.
+strip_margins() {
+    import -window root -crop "425x50+$((ox + 441))+$((oy + 665))" +repage png:- 2>/dev/null |
+        convert - -fuzz 0 -trim -format '%X %w' info: | tr -d + |
+        awk '{print $1, 425 - $1 - $2}'
+}
+# A text with a blank at each end, drawn whole and centred: no ink on the
+# strip's edges, and the blank columns on either side equal within two.
+centred_whole() {
+    local left right
+    read -r left right < <(strip_margins)
+    [ -n "$right" ] && [ "$right" -gt 0 ] && [ "$left" -gt 0 ] &&
+        [ $((left > right ? left - right : right - left)) -le 2 ]
+}
+# Tuesday (PanelHefte at 179,100, its button at 10,82, 208 x 48) and the
+# longest months (PanelAy at 21,100, the n-th button at 1,32+49(n-1)) say
+# more than the strip holds at its design size.
+for place in "$((179 + 10 + 100)) $((100 + 82 + 24)) Tuesday" \
+    "$((21 + 61)) $((100 + 81 + 24)) February" \
+    "$((21 + 61)) $((100 + 424 + 24)) September" \
+    "$((21 + 61)) $((100 + 473 + 24)) October"; do
+    read -r x y day <<<"$place"
+    before="$(area 441 665 425 50)"
+    xdotool mousemove $((ox + x)) $((oy + y)) click 1
+    wait_for "$day in the text strip" 5 differs 441 665 425 50
+    sleep 0.2
+    centred_whole || fail "$day drawn cut or off centre: ink margins $(strip_margins)"
+done
 
 # The clock button: Panel1 at 179,579, the button at 72,48, 84 x 84. The panel
 # covers the calendar (550,414 on the main panel): the teal of the panel

@@ -264,7 +264,9 @@ private slots:
             QTest::addRow("%s cut short by its last byte", format)
                 << file(bytes.chopped(1)) << "IMAGE\\AYI.jpg" << QColor() << undecodable;
         }
-        // Restart markers FF D0 to FF D7 lie inside the scan data.
+        // Restart markers FF D0 to FF D7 lie inside the scan data. Made once
+        // with libjpeg-turbo's cjpeg, one restart interval per row of blocks:
+        //   convert -size 32x160 xc:'rgb(200,60,40)' ppm:- | cjpeg -restart 1 -quality 90
         QTest::newRow("jpeg with restart markers")
             << file(sourceFile("tests/fixtures/restart-markers.jpg")) << "IMAGE\\AYI.jpg"
             << QColor(200, 60, 40) << QString();

@@ -123,6 +123,23 @@ bool near(QColor a, QColor b) {
            qAbs(a.blue() - b.blue()) < 16;
 }
 
+// Loads a picture and paints the image as the window's next paint would. The
+// failures come from the load itself or, for a picture decoded only when
+// painted, through the standard report.
+QStringList loadAndPaint(const QString &mediaPath, ctl::Image &image, QImage &drawn) {
+    QStringList failures;
+    ctl::setReporter([&](const QString &report) { failures << report; });
+    const auto restoreReporter = qScopeGuard([] { ctl::setReporter({}); });
+    try {
+        LoadPictureFile(mediaPath, &image);
+    } catch (const ctl::Error &error) {
+        failures << error.message();
+    }
+    drawn = image.grab().toImage();
+    QCoreApplication::sendPostedEvents();
+    return failures;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
@@ -301,22 +318,14 @@ private slots:
         QVERIFY(QDir::setCurrent(qEnvironmentVariable("ZEMIKO_SOURCE_DIR") + "/media"));
         const QStringList names = QDir("IMAGE").entryList(QDir::Files);
         QCOMPARE(names.size(), 93);
-        QStringList failures;
-        ctl::setReporter([&](const QString &report) { failures << report; });
-        const auto restoreReporter = qScopeGuard([] { ctl::setReporter({}); });
         for (const QString &name : names) {
             ctl::Image image(nullptr, "Image1", {0, 0, 100, 100});
             image.setVisible(visible);
-            try {
-                LoadPictureFile("IMAGE\\" + name, &image);
-            } catch (const ctl::Error &error) {
-                failures << error.message();
-            }
-            image.grab();
-            QCoreApplication::sendPostedEvents();
+            QImage drawn;
+            const QStringList failures = loadAndPaint("IMAGE\\" + name, image, drawn);
+            QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
             QVERIFY2(!image.picture().isNull(), qPrintable(name));
         }
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
     }
 
 private:
@@ -336,18 +345,8 @@ private:
         previous.fill(Qt::green);
         image.setPicture(previous);
 
-        // A failure comes either from the load itself or, for a picture
-        // decoded when first painted, through the standard report.
-        QStringList failures;
-        ctl::setReporter([&](const QString &report) { failures << report; });
-        const auto restoreReporter = qScopeGuard([] { ctl::setReporter({}); });
-        try {
-            LoadPictureFile(mediaPath, &image);
-        } catch (const ctl::Error &error) {
-            failures << error.message();
-        }
-        const QImage drawn = image.grab().toImage();
-        QCoreApplication::sendPostedEvents();
+        QImage drawn;
+        const QStringList failures = loadAndPaint(mediaPath, image, drawn);
 
         if (failures.isEmpty()) {
             QVERIFY2(shown.isValid(), "the load should have failed");

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -19,25 +20,45 @@ namespace {
 // Runs in the current directory, which holds IMAGE unless a row removes it.
 using Setup = std::function<void(ctl::Image &)>;
 
-QByteArray jpeg(QColor colour) {
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(colour);
+QByteArray encoded(const QImage &picture, const char *format) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPG");
+    picture.save(&buffer, format);
     return buffer.data();
 }
 
+QByteArray jpeg(QColor colour) {
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(colour);
+    return encoded(picture, "JPG");
+}
+
 // A photo-like picture, whose compressed data far outweighs its headers.
-QByteArray photoJpeg() {
+QImage photoLike() {
     QImage picture(200, 150, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, qRgb(x, y, x ^ y));
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPG");
-    return buffer.data();
+    return picture;
+}
+
+QByteArray photoJpeg() {
+    return encoded(photoLike(), "JPG");
+}
+
+// A JPEG whose quantisation tables are made comments: its header and segments
+// read whole, yet the decoder gives up on its first row.
+QByteArray jpegWithoutQuantisation() {
+    QByteArray bytes = jpeg(Qt::red);
+    for (qsizetype at = bytes.indexOf("\xFF\xDB"); at >= 0; at = bytes.indexOf("\xFF\xDB", at))
+        bytes[at + 1] = char(0xFE);
+    return bytes;
+}
+
+// A file of the source tree; empty when it cannot be read.
+QByteArray sourceFile(const QString &path) {
+    QFile file(qEnvironmentVariable("ZEMIKO_SOURCE_DIR") + '/' + path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Qt writes no GIF: a one-pixel red one by hand, its size patchable.
@@ -102,6 +123,23 @@ bool near(QColor a, QColor b) {
            qAbs(a.blue() - b.blue()) < 16;
 }
 
+// Loads a picture and paints the image as the window's next paint would. The
+// failures come from the load itself or, for a picture decoded only when
+// painted, through the standard report.
+QStringList loadAndPaint(const QString &mediaPath, ctl::Image &image, QImage &drawn) {
+    QStringList failures;
+    ctl::setReporter([&](const QString &report) { failures << report; });
+    const auto restoreReporter = qScopeGuard([] { ctl::setReporter({}); });
+    try {
+        LoadPictureFile(mediaPath, &image);
+    } catch (const ctl::Error &error) {
+        failures << error.message();
+    }
+    drawn = image.grab().toImage();
+    QCoreApplication::sendPostedEvents();
+    return failures;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
@@ -152,8 +190,6 @@ private slots:
         QTest::newRow("missing file")
             << file(jpeg(Qt::red), "IMAGE/AY.jpg") << "IMAGE\\AYI.jpg" << QColor() << noFile;
         QTest::newRow("zero bytes") << file({}) << "IMAGE\\AYI.jpg" << QColor() << undecodable;
-        QTest::newRow("truncated jpeg") << file(photoJpeg().first(photoJpeg().size() * 2 / 3))
-                                        << "IMAGE\\AYI.jpg" << QColor() << undecodable;
         QTest::newRow("text named .jpg")
             << file("not a picture\r\n") << "IMAGE\\AYI.jpg" << QColor() << undecodable;
         QTest::newRow("gif named .jpg")
@@ -198,8 +234,6 @@ private slots:
         QTest::newRow("jpeg with zero bytes after its end")
             << file(photoJpeg() + QByteArray(16, 0)) << "IMAGE\\AYI.jpg" << centre(photo())
             << QString();
-        QTest::newRow("jpeg cut short by its last byte")
-            << file(photoJpeg().chopped(1)) << "IMAGE\\AYI.jpg" << QColor() << undecodable;
         const QString notRegular = "Cannot open file \"%1/IMAGE/AYI.jpg\". Not a regular file.";
         QTest::newRow("named pipe")
             << Setup([](ctl::Image &) { QVERIFY(mkfifo("IMAGE/AYI.jpg", 0644) == 0); })
@@ -222,6 +256,45 @@ private slots:
             << file(gif(60000, 60000)) << "IMAGE\\AYI.jpg" << QColor() << undecodable;
         QTest::newRow("jpeg claiming 60000x60000")
             << file(hugeJpeg()) << "IMAGE\\AYI.jpg" << QColor() << undecodable;
+        // Each format the loader reads, whole and cut short: a decoder may show
+        // as much of a cut file as it got, which must not pass for the picture.
+        const QByteArray seven = sourceFile("media/IMAGE/7.gif");
+        QVERIFY2(!seven.isEmpty(), "media/IMAGE/7.gif of the source tree is missing");
+        const struct {
+            const char *format;
+            QByteArray bytes;
+            QColor centre; // invalid: not checked
+        } whole[] = {
+            {"jpeg", photoJpeg(), centre(photo())},
+            {"gif", seven, {}},
+            {"png", encoded(photoLike(), "PNG"), centre(photoLike())},
+            {"bmp", encoded(photoLike(), "BMP"), centre(photoLike())},
+        };
+        for (const auto &[format, bytes, shown] : whole) {
+            if (shown.isValid())
+                QTest::addRow("%s named .jpg", format)
+                    << file(bytes) << "IMAGE\\AYI.jpg" << shown << QString();
+            for (int percent : {10, 33, 50, 66, 90})
+                QTest::addRow("%s cut to %d%%", format, percent)
+                    << file(bytes.first(bytes.size() * percent / 100)) << "IMAGE\\AYI.jpg"
+                    << QColor() << undecodable;
+            QTest::addRow("%s cut short by its last byte", format)
+                << file(bytes.chopped(1)) << "IMAGE\\AYI.jpg" << QColor() << undecodable;
+        }
+        // Restart markers FF D0 to FF D7 lie inside the scan data. Made once
+        // with libjpeg-turbo's cjpeg, one restart interval per row of blocks:
+        //   convert -size 32x160 xc:'rgb(200,60,40)' ppm:- | cjpeg -restart 1 -quality 90
+        QTest::newRow("jpeg with restart markers")
+            << file(sourceFile("tests/fixtures/restart-markers.jpg")) << "IMAGE\\AYI.jpg"
+            << QColor(200, 60, 40) << QString();
+        QTest::newRow("jpeg without quantisation tables")
+            << file(jpegWithoutQuantisation()) << "IMAGE\\AYI.jpg" << QColor() << undecodable;
+        QTest::newRow("ppm named .jpg") << file("P6 2 2 255\n" + QByteArray(12, char(200)))
+                                        << "IMAGE\\AYI.jpg" << QColor() << undecodable;
+        QByteArray runLength = encoded(photoLike().convertToFormat(QImage::Format_Indexed8), "BMP");
+        runLength[30] = 1; // compression: 8-bit run lengths
+        QTest::newRow("bmp run-length coded")
+            << file(runLength) << "IMAGE\\AYI.jpg" << QColor() << undecodable;
         QTest::newRow("path climbing out")
             << Setup() << "IMAGE\\..\\..\\outside.jpg" << QColor()
             << "Cannot open file \"%1/IMAGE/../../outside.jpg\". No such file or directory.";
@@ -232,6 +305,28 @@ private slots:
     void load() { loadInto(false); }
     void loadIntoShownImage_data() { load_data(); }
     void loadIntoShownImage() { loadInto(true); }
+
+    // The checks a file must pass refuse none of the program's own pictures.
+    void everyMediaPictureLoads_data() {
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("hidden") << false;
+        QTest::newRow("shown") << true;
+    }
+
+    void everyMediaPictureLoads() {
+        QFETCH(bool, visible);
+        QVERIFY(QDir::setCurrent(qEnvironmentVariable("ZEMIKO_SOURCE_DIR") + "/media"));
+        const QStringList names = QDir("IMAGE").entryList(QDir::Files);
+        QCOMPARE(names.size(), 93);
+        for (const QString &name : names) {
+            ctl::Image image(nullptr, "Image1", {0, 0, 100, 100});
+            image.setVisible(visible);
+            QImage drawn;
+            const QStringList failures = loadAndPaint("IMAGE\\" + name, image, drawn);
+            QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+            QVERIFY2(!image.picture().isNull(), qPrintable(name));
+        }
+    }
 
 private:
     void loadInto(bool visible) {
@@ -250,16 +345,20 @@ private:
         previous.fill(Qt::green);
         image.setPicture(previous);
 
-        try {
-            LoadPictureFile(mediaPath, &image);
+        QImage drawn;
+        const QStringList failures = loadAndPaint(mediaPath, image, drawn);
+
+        if (failures.isEmpty()) {
             QVERIFY2(shown.isValid(), "the load should have failed");
             QVERIFY2(near(centre(image.picture()), shown),
                      qPrintable(centre(image.picture()).name()));
-        } catch (const ctl::Error &error) {
+            QVERIFY2(near(centre(drawn), shown), qPrintable(centre(drawn).name()));
+        } else {
+            QCOMPARE(failures.size(), 1);
             const QString expected = message.arg(QDir::currentPath());
-            QVERIFY2(message.size() && error.message().startsWith(expected),
-                     qPrintable(error.message()));
+            QVERIFY2(message.size() && failures[0].startsWith(expected), qPrintable(failures[0]));
             QCOMPARE(image.picture(), previous);
+            QCOMPARE(centre(drawn), QColor(Qt::green));
         }
     }
 };

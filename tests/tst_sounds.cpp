@@ -171,17 +171,20 @@ private slots:
 
     void waveFile_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<PcmFormat>("expected"); // invalid: the default sound plays
+        // The sound that plays; none: the default sound. The default sound's
+        // format is 44.1 kHz mono 16-bit too, so the samples tell them apart.
+        QTest::addColumn<Sound>("expected");
 
         const QByteArray data = samples(100, 2, 3);
         const QByteArray valid = wave({}, data);
-        const PcmFormat none;
-        QTest::newRow("valid") << valid << format(44100, 1, PcmFormat::Int16);
+        const Sound none;
+        QTest::newRow("valid") << valid << Sound{format(44100, 1, PcmFormat::Int16), data};
         QTest::newRow("8-bit stereo") << wave({.channels = 2, .rate = 22050, .bits = 8}, data)
-                                      << format(22050, 2, PcmFormat::UInt8);
+                                      << Sound{format(22050, 2, PcmFormat::UInt8), data};
+        // RIFF pads a chunk of odd size with one byte, which its size leaves out.
         QTest::newRow("odd-sized chunk before the data")
             << riff(fmtChunk({}) + chunk("LIST", "abc") + chunk("data", data))
-            << format(44100, 1, PcmFormat::Int16);
+            << Sound{format(44100, 1, PcmFormat::Int16), data};
         QTest::newRow("empty") << QByteArray() << none;
         QTest::newRow("only RIFF header") << valid.first(12) << none;
         QTest::newRow("truncated header") << valid.first(30) << none;
@@ -215,14 +218,11 @@ private slots:
 
     void waveFile() {
         QFETCH(QByteArray, bytes);
-        QFETCH(PcmFormat, expected);
+        QFETCH(Sound, expected);
         write("WAVE/AYI.wav", bytes);
         player->playFile("WAVE\\AYI.wav");
         QCOMPARE(output.started.size(), 1);
-        if (expected.isValid())
-            QCOMPARE(output.started[0].format, expected);
-        else
-            QCOMPARE(output.started[0], defaultSound());
+        QCOMPARE(output.started[0], expected.format.isValid() ? expected : defaultSound());
     }
 
     void fileAboveSizeCapIsNotRead() {

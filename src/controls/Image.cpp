@@ -1,6 +1,9 @@
 #include "controls/Image.h"
 
+#include "controls/Errors.h"
+
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
@@ -82,17 +85,16 @@ void Image::setPicture(const QImage &picture) {
 }
 
 void Image::setEmbeddedPicture(const QString &resource) {
-    setPending({resource, {}, {}});
+    setPending({resource, {}, {}, {}});
 }
 
-void Image::setEncodedPicture(const QByteArray &bytes, const QByteArray &format) {
-    setPending({{}, bytes, format});
+void Image::setEncodedPicture(const QByteArray &bytes, const QByteArray &format, Failure failure) {
+    setPending({{}, bytes, format, std::move(failure)});
 }
 
+// The picture shown so far stays until the new one has decoded.
 void Image::setPending(Encoded encoded) {
-    source = QImage();
     pending = std::move(encoded);
-    shown = QPixmap();
     update();
 }
 
@@ -108,14 +110,27 @@ void Image::openReader(QImageReader &reader, QBuffer &buffer, const Encoded &enc
 const QImage &Image::picture() const {
     if (!pending) return source;
     const Encoded encoded = *std::exchange(pending, std::nullopt);
+    QImage decoded;
+    QString reason;
     if (!encoded.resource.isEmpty()) {
-        source = embeddedPicture(encoded.resource);
+        decoded = embeddedPicture(encoded.resource);
     } else {
         QImageReader reader;
         QBuffer buffer;
         openReader(reader, buffer, encoded);
-        source = reader.read();
+        decoded = reader.read();
+        reason = reader.errorString();
     }
+    if (!decoded.isNull()) {
+        source = decoded;
+    } else if (encoded.failure) {
+        // Decoding happens while painting, no place for a modal report: it
+        // comes as soon as the paint is over.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [message = encoded.failure(reason)] { reportError(message); }, Qt::QueuedConnection);
+    }
+    rescale();
     return source;
 }
 
@@ -145,7 +160,7 @@ QRect Image::pictureRect() const {
     return {origin, size};
 }
 
-void Image::rescale() {
+void Image::rescale() const {
     // Not decoded yet: the first paint scales it.
     if (pending) return;
     const QSize target = pictureRect().size();
@@ -165,10 +180,7 @@ bool Image::event(QEvent *e) {
 }
 
 void Image::paintEvent(QPaintEvent *) {
-    if (pending) {
-        picture();
-        rescale();
-    }
+    picture();
     if (shown.isNull()) return;
     QPainter painter(this);
     painter.drawPixmap(pictureRect().topLeft(), shown);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -33,8 +34,11 @@ public:
     // asked for: most windows start hidden, and decoding all their pictures
     // at creation was the larger part of the program's start-up.
     void setEmbeddedPicture(const QString &resource);
-    // A picture read from a file and checked, decoded likewise.
-    void setEncodedPicture(const QByteArray &bytes, const QByteArray &format);
+    // A picture read from a file and checked, decoded likewise. Should it not
+    // decode even so, the control keeps the picture it had, and what `failure`
+    // makes of the decoder's reason goes to the standard error report.
+    using Failure = std::function<QString(const QString &reason)>;
+    void setEncodedPicture(const QByteArray &bytes, const QByteArray &format, Failure failure);
     const QImage &picture() const;
     bool hasPicture() const { return !source.isNull() || pending; }
     // Makes the control as large as its picture, as a design's AutoSize does.
@@ -50,7 +54,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void rescale();
+    // Fits the picture to the control; a cache of the picture, so const.
+    void rescale() const;
 
     Fit fit;
     mutable QImage source;
@@ -59,12 +64,14 @@ private:
         QString resource; // compiled into the program, or
         QByteArray bytes; // a file's content
         QByteArray format;
+        Failure failure;
     };
     // The decoder, set up for the picture's bytes.
     static void openReader(QImageReader &reader, QBuffer &buffer, const Encoded &encoded);
     void setPending(Encoded encoded);
     mutable std::optional<Encoded> pending;
-    QPixmap shown; // scaled and in the screen's format, so painting only copies
+    // Scaled and in the screen's format, so painting only copies.
+    mutable QPixmap shown;
 };
 
 // A picture compiled into the program, decoded with the format its name gives

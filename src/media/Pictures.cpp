@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QtEndian>
 #include <cstring>
 
 namespace {
@@ -18,26 +19,34 @@ constexpr int limitMB = 64;
     throw ctl::Error(QString("Cannot open file \"%1\". %2.").arg(path, reason));
 }
 
-[[noreturn]] void cannotRead(const QString &path, const QString &reason) {
-    throw ctl::Error(QString("Cannot read picture \"%1\". %2.").arg(path, reason));
+QString unreadable(const QString &path, const QString &reason) {
+    return QString("Cannot read picture \"%1\". %2.").arg(path, reason);
 }
 
-const QString prematureEnd = QStringLiteral("Premature end of JPEG data");
+[[noreturn]] void cannotRead(const QString &path, const QString &reason) {
+    throw ctl::Error(unreadable(path, reason));
+}
 
-// Whether a JPEG's segments run whole up to its end-of-image marker. Bytes
-// after the marker (cameras and editors pad files) do not matter; a file cut
-// short never reaches the marker, which the decoder alone would not report.
-bool jpegComplete(const QByteArray &bytes) {
-    const auto at = [&](qsizetype i) { return quint8(bytes[i]); };
+quint8 byteAt(const QByteArray &bytes, qsizetype at) {
+    return quint8(bytes[at]);
+}
+
+// Qt's JPEG, GIF and BMP decoders show a file cut short as far as it goes, and
+// its PNG decoder a file whose end chunk is cut, all without a word. So each
+// file's own structure is walked up to its end mark before it is decoded.
+
+// A JPEG's segments up to its end-of-image marker. Bytes after the marker
+// (cameras and editors pad files) do not matter.
+bool jpegWhole(const QByteArray &bytes) {
     qsizetype i = 2; // after the start-of-image marker
     bool entropyCoded = false;
     while (i + 1 < bytes.size()) {
-        if (at(i) != 0xFF) {
+        if (byteAt(bytes, i) != 0xFF) {
             if (!entropyCoded) return false;
             ++i;
             continue;
         }
-        const quint8 marker = at(i + 1);
+        const quint8 marker = byteAt(bytes, i + 1);
         // Inside scan data FF 00 is a data byte, FF D0..D7 a restart marker, FF FF fill.
         if (marker == 0x00 || marker == 0xFF || (marker >= 0xD0 && marker <= 0xD7)) {
             if (!entropyCoded && marker != 0xFF) return false;
@@ -46,7 +55,7 @@ bool jpegComplete(const QByteArray &bytes) {
         }
         if (marker == 0xD9) return true;
         if (i + 3 >= bytes.size()) return false;
-        const qsizetype length = (at(i + 2) << 8) | at(i + 3);
+        const qsizetype length = (byteAt(bytes, i + 2) << 8) | byteAt(bytes, i + 3);
         if (length < 2) return false;
         i += 2 + length;
         // A start-of-scan header is followed by entropy-coded data up to the next marker.
@@ -55,14 +64,102 @@ bool jpegComplete(const QByteArray &bytes) {
     return false;
 }
 
-// The decoder for a file's first bytes, so that only its image plugin is
-// loaded; for anything else Qt asks every decoder it has.
-QByteArray formatOf(const QByteArray &bytes) {
-    if (bytes.startsWith("\xFF\xD8\xFF")) return "jpeg";
-    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return "gif";
-    if (bytes.startsWith("\x89PNG\r\n\x1A\n")) return "png";
-    if (bytes.startsWith("BM")) return "bmp";
-    return {};
+// A GIF's blocks up to its trailer: after the screen descriptor and its colour
+// table, extensions and images, each ending in a run of data sub-blocks.
+bool gifWhole(const QByteArray &bytes) {
+    // The size of a colour table that the flags of a descriptor announce.
+    const auto colourTable = [](quint8 flags) { return flags & 0x80 ? 3 << ((flags & 7) + 1) : 0; };
+    if (bytes.size() < 13) return false;
+    qsizetype i = 13 + colourTable(byteAt(bytes, 10));
+    // Steps over a run of sub-blocks up to the empty one that ends it.
+    const auto subBlocks = [&] {
+        while (i < bytes.size()) {
+            const quint8 length = byteAt(bytes, i++);
+            if (length == 0) return true;
+            i += length;
+        }
+        return false;
+    };
+    while (i < bytes.size()) {
+        const quint8 introducer = byteAt(bytes, i);
+        if (introducer == 0x3B) return true;
+        if (introducer == 0x21) { // an extension: its label, then its data
+            i += 2;
+        } else if (introducer == 0x2C && i + 10 <= bytes.size()) {
+            // An image: its descriptor, colour table and code size, then its data.
+            i += 10 + colourTable(byteAt(bytes, i + 9)) + 1;
+        } else {
+            return false;
+        }
+        if (!subBlocks()) return false;
+    }
+    return false;
+}
+
+// A PNG's chunks (length, type, data, check sum) up to its end chunk.
+bool pngWhole(const QByteArray &bytes) {
+    qsizetype i = 8; // after the signature
+    while (i + 12 <= bytes.size()) {
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + i);
+        if (length > bytes.size() - i - 12) return false;
+        if (QByteArrayView(bytes).sliced(i + 4, 4) == "IEND") return true;
+        i += 12 + length;
+    }
+    return false;
+}
+
+// A BMP's header and all the pixel rows it promises.
+bool bmpWhole(const QByteArray &bytes) {
+    if (bytes.size() < 26) return false;
+    const auto u16 = [&](qsizetype at) {
+        return qFromLittleEndian<quint16>(bytes.constData() + at);
+    };
+    const auto i32 = [&](qsizetype at) {
+        return qFromLittleEndian<qint32>(bytes.constData() + at);
+    };
+    const qint64 offset = quint32(i32(10));
+    const bool os2 = i32(14) == 12; // the oldest header, with 16-bit sizes
+    if (!os2 && bytes.size() < 30) return false;
+    const qint64 width = os2 ? u16(18) : qAbs(qint64(i32(18)));
+    const qint64 rows = os2 ? u16(20) : qAbs(qint64(i32(22))); // negative: top-down
+    const qint64 stride = (width * u16(os2 ? 24 : 28) + 31) / 32 * 4;
+    return stride > 0 && rows > 0 && offset <= bytes.size() &&
+           rows <= (bytes.size() - offset) / stride;
+}
+
+// Run-length coded BMPs are left out: only decoding them tells where they end.
+bool plainBmp(const QByteArray &bytes) {
+    if (!bytes.startsWith("BM")) return false;
+    if (bytes.size() < 34) return true; // too short for bmpWhole as well
+    const quint32 compression = qFromLittleEndian<quint32>(bytes.constData() + 30);
+    const bool os2 = qFromLittleEndian<quint32>(bytes.constData() + 14) == 12;
+    return os2 || compression == 0 || compression == 3; // none, or bit fields
+}
+
+// The formats the loader reads: those whose whole file it can check. Anything
+// else is refused, as the system's picture loader refuses what it does not know.
+struct Format {
+    const char *decoder;                    // Qt's name of the format
+    bool (*holds)(const QByteArray &bytes); // the file's first bytes say so
+    bool (*whole)(const QByteArray &bytes);
+};
+
+const Format formats[] = {
+    {"jpeg", [](const QByteArray &bytes) { return bytes.startsWith("\xFF\xD8\xFF"); }, jpegWhole},
+    {"gif",
+     [](const QByteArray &bytes) {
+         return bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a");
+     },
+     gifWhole},
+    {"png", [](const QByteArray &bytes) { return bytes.startsWith("\x89PNG\r\n\x1A\n"); },
+     pngWhole},
+    {"bmp", plainBmp, bmpWhole},
+};
+
+const Format *formatOf(const QByteArray &bytes) {
+    for (const Format &format : formats)
+        if (format.holds(bytes)) return &format;
+    return nullptr;
 }
 
 } // namespace
@@ -74,30 +171,34 @@ void loadPicture(const QString &mediaPath, ctl::Image &image) {
     if (!read.failure.isEmpty()) cannotOpen(file.path, read.failure);
     QByteArray &bytes = read.bytes;
 
+    const Format *format = formatOf(bytes);
+    if (!format) cannotRead(file.path, "Unsupported image format");
+    if (!format->whole(bytes))
+        cannotRead(file.path,
+                   QString("Premature end of %1 data").arg(QString(format->decoder).toUpper()));
+
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    const QByteArray format = formatOf(bytes);
-    QImageReader reader(&buffer, format);
-    // A known format goes straight to its decoder; only an unknown one makes
-    // Qt load and ask every image plugin it has.
-    reader.setAutoDetectImageFormat(format.isEmpty());
-    reader.setDecideFormatFromContent(format.isEmpty());
+    // Straight to the format's decoder: left to guess, Qt loads and asks every
+    // image plugin it has.
+    QImageReader reader(&buffer, format->decoder);
+    reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(limitMB);
-    if (format == "jpeg" && !image.isVisible()) {
+    if (!image.isVisible()) {
         // Most windows start hidden: their pictures wait to be decoded until
-        // they are first painted. A JPEG whose header reads, whose size is
-        // within the limit and whose segments run whole decodes then.
+        // they are first painted. A file whose header reads and whose size is
+        // within the limit decodes then; should it fail even so, the image
+        // reports it then and keeps its picture.
         const QSize size = reader.size();
         if (!size.isValid()) cannotRead(file.path, reader.errorString());
         if (qint64(size.width()) * size.height() * 4 > qint64(limitMB) * 1024 * 1024)
             cannotRead(file.path, "Image too large");
-        if (!jpegComplete(bytes)) cannotRead(file.path, prematureEnd);
-        image.setEncodedPicture(bytes, format);
+        image.setEncodedPicture(bytes, format->decoder, [path = file.path](const QString &reason) {
+            return unreadable(path, reason);
+        });
         return;
     }
     const QImage picture = reader.read();
     if (picture.isNull()) cannotRead(file.path, reader.errorString());
-    // The JPEG decoder shows a file cut short as far as it goes.
-    if (format == "jpeg" && !jpegComplete(bytes)) cannotRead(file.path, prematureEnd);
     image.setPicture(picture);
 }

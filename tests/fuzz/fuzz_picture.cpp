@@ -1,7 +1,8 @@
 // Fuzzes picture loading through the real media path lookup and file read:
 // any bytes in a picture file either give a picture within the decoder's
-// memory cap, or an error naming the file while the image keeps the picture
-// it had. Seeds: media/IMAGE.
+// memory cap, or one error naming the file (from the load, or reported when
+// the hidden image first decodes) while the image keeps the picture it had.
+// Seeds: media/IMAGE.
 
 #include "Promise.h"
 #include "controls/Errors.h"
@@ -21,6 +22,7 @@ constexpr qsizetype decodedCap = qsizetype(64) * 1024 * 1024;
 
 ctl::Image *image = nullptr;
 QImage before;
+QStringList failures;
 
 } // namespace
 
@@ -32,6 +34,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     image = new ctl::Image(nullptr, "Image1", QRect(0, 0, 96, 96));
     before = QImage(3, 2, QImage::Format_RGB32);
     before.fill(Qt::magenta);
+    ctl::setReporter([](const QString &report) { failures << report; });
     return 0;
 }
 
@@ -42,14 +45,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     file.close();
 
     image->setPicture(before);
+    failures.clear();
     try {
         // Spelt in another case, as the windows' tables sometimes are.
         loadPicture("image\\FUZZ.JPG", *image);
-        PROMISE(image->hasPicture());
-        PROMISE(image->picture().sizeInBytes() <= decodedCap);
     } catch (const ctl::Error &error) {
-        PROMISE(image->picture() == before);
-        PROMISE(error.message().contains(QDir::currentPath() + "/IMAGE/Fuzz.jpg"));
+        failures << error.message();
+    }
+    const QImage &picture = image->picture();
+    QCoreApplication::sendPostedEvents();
+    if (failures.isEmpty()) {
+        PROMISE(!picture.isNull());
+        PROMISE(picture.sizeInBytes() <= decodedCap);
+    } else {
+        PROMISE(failures.size() == 1);
+        PROMISE(picture == before);
+        PROMISE(failures[0].contains(QDir::currentPath() + "/IMAGE/Fuzz.jpg"));
     }
     return 0;
 }

@@ -147,7 +147,70 @@ run_rows() {
     end_program
 }
 
+# The numbers window loads a digit's GIF on its click. 7.gif cut short at
+# several points: a click on 3, then on 7, brings up the report, and the
+# picture of 3 stays. The whole 7 first, which gives no report and a picture
+# other than 3's, so that the rows could fail.
+digit() { xdotool mousemove $((nx + 4 + 2 + 26)) $((ny + 4 + 2 + 31 * (19 - $1) + 15)) click 1; }
+# A fingerprint of what the picture at 283,148 (447 x 315) shows.
+digit_picture() {
+    import -window root -crop "447x315+$((nx + 283))+$((ny + 148))" -depth 8 rgb:- 2>/dev/null |
+        md5sum
+}
+showing() { [ "$(digit_picture)" = "$1" ]; }
+
+cut_gif_rows() {
+    local seven="$work/media/IMAGE/7.gif" three percent
+    cp "$seven" "$work/seven"
+    start_program "$work/media"
+    numbers_id="$(open_module numbers "$numbers")"
+    xdotool windowactivate --sync "$numbers_id"
+    read -r nx ny < <(client_origin "$numbers_id")
+    digit 3
+    sleep 1
+    three="$(digit_picture)"
+    digit 7
+    sleep 1
+    reports && fail "a report for the whole 7.gif"
+    showing "$three" && fail "the pictures of 3 and 7 look alike"
+    for percent in 10 33 50 90; do
+        head -c $(($(stat -c %s "$work/seven") * percent / 100)) "$work/seven" >"$seven"
+        digit 3
+        wait_for "the picture of 3" 2 alive showing "$three"
+        digit 7
+        wait_for "the report for 7.gif cut to $percent %" 1 alive reports
+        xdotool key --clearmodifiers Return
+        wait_for "the report for 7.gif cut to $percent % closed" 5 alive shown "$menu"
+        wait_for "the picture of 3 after 7.gif cut to $percent %" 2 alive showing "$three"
+        echo "PASS: 7.gif cut to $percent % gives its report and the picture of 3 stays"
+    done
+    restore "$seven" "$work/seven"
+    end_program
+}
+
+# A hidden window decodes its start picture when first shown. The calendar's,
+# whole in every segment but without its quantisation tables (made comments),
+# cannot be decoded then: its report must come, not a blank picture.
+undecodable_start_row() {
+    local start="$work/media/IMAGE/AY.jpg"
+    cp "$start" "$work/start"
+    perl -0777 -pe 's/\xFF\xDB/\xFF\xFE/g' "$work/start" >"$start"
+    start_program "$work/media"
+    sleep 1
+    # Reported at start-up or at the first show: either will do.
+    reports || xdotool mousemove --window "$menu_id" $((menu_button[calendar] + 50)) 62 click 1
+    wait_for "the report for the calendar's start picture" 5 alive reports
+    xdotool key --clearmodifiers Return
+    wait_for "the report for the calendar's start picture closed" 5 alive shown "$menu"
+    restore "$start" "$work/start"
+    answers
+    end_program
+    echo "PASS: an undecodable start picture of a hidden window gives its report"
+}
+
 run_rows missing directory fifo device sparse loop garbage truncated wrong_format
+cut_gif_rows
+undecodable_start_row
 if [ "$(id -u)" -eq 0 ]; then
     # The program as "nobody", with a home and runtime folder of its own.
     mkdir -m 700 "$work/home" && chown 65534:65534 "$work/home"

@@ -225,6 +225,23 @@ private slots:
         QCOMPARE(output.started[0], expected.format.isValid() ? expected : defaultSound());
     }
 
+    // What Windows is handed to play: the canonical 44-byte header, then the frames.
+    void soundAsWaveFile_data() {
+        QTest::addColumn<Sound>("sound");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray data = samples(100, 2, 3);
+        QTest::newRow("16-bit mono")
+            << Sound{format(44100, 1, PcmFormat::Int16), data} << wave({}, data);
+        QTest::newRow("8-bit stereo") << Sound{format(22050, 2, PcmFormat::UInt8), data}
+                                      << wave({.channels = 2, .rate = 22050, .bits = 8}, data);
+    }
+
+    void soundAsWaveFile() {
+        QFETCH(Sound, sound);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(::waveFile(sound), expected);
+    }
+
     void fileAboveSizeCapIsNotRead() {
         QByteArray header = riff(fmtChunk({}) + "data" + le32(17 * 1024 * 1024));
         QFile file("WAVE/AYI.wav");

@@ -11,7 +11,9 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#ifndef Q_OS_WIN
 #include <fontconfig/fontconfig.h>
+#endif
 
 namespace ctl {
 
@@ -116,9 +118,12 @@ FontsAhead::FontsAhead()
     // the configuration made, as fontconfig makes it once, atomically. The
     // font list is made once, under Qt's own lock.
     : thread([] {
+#ifndef Q_OS_WIN
         FcInit();
+#endif
         QFontDatabase::families();
-    }) {}
+    }) {
+}
 
 QFont designFont(const QString &family, int pixelHeight, bool bold) {
     QFont font;

@@ -2,6 +2,15 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+
+#ifdef Q_OS_WIN
+
+// Windows lists a window that has no owner in the task bar; the design's
+// windows have none, and the program lives with one entry per window there.
+void ctl::keepOffTaskBar(QWidget *) {}
+
+#else
+
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -33,3 +42,5 @@ void keepOffTaskBar(QWidget *window) {
 }
 
 } // namespace ctl
+
+#endif

@@ -5,9 +5,11 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -27,7 +29,11 @@ QString findEntry(const QString &folder, const QString &name) {
 }
 
 bool searchable(const QString &folder) {
+#ifdef Q_OS_WIN
+    return QFileInfo(folder).isReadable();
+#else
     return ::access(QFile::encodeName(folder).constData(), R_OK | X_OK) == 0;
+#endif
 }
 
 } // namespace
@@ -48,6 +54,25 @@ MediaFile resolveMediaPath(const QString &mediaPath) {
     }
     return {resolved, true};
 }
+
+#ifdef Q_OS_WIN
+
+// Windows has no pipes or devices among a folder's files to wait on; what is
+// not a regular file is refused all the same.
+MediaBytes readMediaFile(const QString &path, qint64 limit) {
+    const QFileInfo info(path);
+    if (info.isDir()) return {{}, QString::fromLocal8Bit(std::strerror(EISDIR))};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {{}, file.errorString()};
+    if (!info.isFile()) return {{}, QStringLiteral("Not a regular file")};
+    // One byte past the limit at most, so a file that grew is refused as well.
+    QByteArray bytes = file.read(limit + 1);
+    if (bytes.size() > limit) return {{}, QString::fromLocal8Bit(std::strerror(EFBIG))};
+    if (file.error() != QFile::NoError) return {{}, file.errorString()};
+    return {bytes, {}};
+}
+
+#else
 
 namespace {
 
@@ -95,3 +120,5 @@ MediaBytes readMediaFile(const QString &path, qint64 limit) {
     bytes.truncate(filled);
     return {bytes, {}};
 }
+
+#endif

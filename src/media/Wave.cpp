@@ -89,3 +89,26 @@ Sound defaultSound() {
     static const Sound chime = makeChime();
     return chime;
 }
+
+QByteArray waveFile(const Sound &sound) {
+    const PcmFormat &format = sound.format;
+    const auto dataSize = quint32(sound.samples.size());
+    QByteArray file;
+    const auto put = [&](auto value) {
+        value = qToLittleEndian(value);
+        file.append(reinterpret_cast<const char *>(&value), sizeof value);
+    };
+    file.append("RIFF");
+    put(quint32(36 + dataSize));
+    file.append("WAVEfmt ");
+    put(quint32(16));
+    put(quint16(1)); // PCM
+    put(quint16(format.channelCount));
+    put(quint32(format.sampleRate));
+    put(quint32(format.sampleRate * format.bytesPerFrame()));
+    put(quint16(format.bytesPerFrame()));
+    put(quint16(8 * format.bytesPerSample()));
+    file.append("data");
+    put(dataSize);
+    return file + sound.samples;
+}

@@ -44,3 +44,6 @@ std::optional<Sound> readWave(const QString &path);
 // What plays in place of a missing or broken sound: a short, soft two-tone
 // chime, made on first use.
 Sound defaultSound();
+
+// The sound as a complete RIFF/WAVE file: a 44-byte header, then its frames.
+QByteArray waveFile(const Sound &sound);

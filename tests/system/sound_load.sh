@@ -10,11 +10,13 @@ listen="$(cd "$(dirname "$1")/.." && pwd)/tests/tools/zemiko_listen"
 source "$2/tests/system/lib/listen.bash"
 
 loaders=()
-stopper=""
+player=""
+figures_file="$(mktemp)"
 finish() {
-    [ -n "$stopper" ] && kill "$stopper" 2>/dev/null
-    for pid in "${loaders[@]}"; do kill "$pid" 2>/dev/null; done
-    return 0
+    kill "${loaders[@]}" 2>/dev/null || true
+    # Never leave the listener stopped.
+    [ -z "$player" ] || kill -CONT "$player" 2>/dev/null || true
+    rm -f "$figures_file"
 }
 trap finish EXIT
 # Low priority: they take only what the rest of the machine leaves.
@@ -31,8 +33,6 @@ for file in "${recordings[@]:0:20}"; do
     steps+=("file:${file//\//\\}" "wait:$(awk -v s="$length" 'BEGIN { printf "%d", s * 1000 + 500 }')")
 done
 
-figures_file="$(mktemp)"
-trap 'finish; rm -f "$figures_file"' EXIT
 "$listen" "${steps[@]}" >"$figures_file" &
 player=$!
 # Once the listener has settled (it waits 2.5 s before the first word), stop
@@ -45,11 +45,9 @@ player=$!
         sleep 0.02
     done
 ) &
-stopper=$!
+loaders+=($!)
 status=0
 wait $player || status=$?
-kill "$stopper" 2>/dev/null
-kill -CONT $player 2>/dev/null || true
 figures=$(cat "$figures_file")
 echo "== ${#recordings[@]} recordings, the first 20 played"
 if [ "$status" -ne 0 ]; then

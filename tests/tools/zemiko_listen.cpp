@@ -266,8 +266,16 @@ int report(const QList<Tap::Call> &calls, const Recorder &recorder) {
             std::printf("not measured (%d Hz)\n", call.sound.format.sampleRate);
             continue;
         }
+        // From its call until the same sound is called again.
         const qint64 from = recorder.firstAfter(call.at);
-        const Hearing hearing = follow(recording, own, from, from + samplesIn(10000));
+        qint64 until = from + samplesIn(10000);
+        for (qsizetype later = i + 1; later < calls.size(); ++later) {
+            if (calls[later].sound == call.sound) {
+                until = std::min(until, recorder.firstAfter(calls[later].at));
+                break;
+            }
+        }
+        const Hearing hearing = follow(recording, own, from, until);
         if (!hearing.found) {
             ++unheard;
             std::printf("first=- missed=- heard=0.0 lost=- own=%.1f gap=- gaps=- stop=-\n",

@@ -56,7 +56,7 @@ constexpr auto heldLength = 4000ms;
 constexpr auto sinkLength = 20ms;
 constexpr auto partLength = heldLength / 2; // minreq
 // The server starts to play once this much is there, so the first sample
-// comes at once.
+// comes at once (a sound shorter than this does not play).
 constexpr auto prebufLength = 10ms;
 // A longer sound's next part is written this long after the server has room
 // for it, so the write does not wait for the server and a new sound is taken

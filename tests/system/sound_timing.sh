@@ -29,7 +29,7 @@ hear "a new sound cuts off the one playing" \
     "$word" wait:460 "$short" wait:220 "$word" wait:290 "$short" wait:600 \
     "$long" wait:4700 "$short" wait:600
 for sound in 1 2 3 4 5 6 7 8 9; do
-    expect "sound $sound stops within 50 ms of the next call" $sound stop "<=" 50
+    expect "sound $sound is silent within 50 ms of the next call" $sound stop "<=" 50
     expect "sound $((sound + 1)) starts within 50 ms of its call" $((sound + 1)) first "<=" 50
 done
 whole "the last sound after the cut-offs" 10

@@ -204,9 +204,9 @@ qint64 goesOn(const qint16 *rec, qint64 at, qint64 size, const QList<qint16> &ow
 // Finds the sound in the recording from `from` on and follows it sample for
 // sample. Where the recording breaks away from it, a run of silence after
 // which the sound goes on is a gap; anything else ends it (the next sound, or
-// nothing). When a stream runs dry, or starts on a sink that rendered ahead,
-// the sink rewrites what it had rendered and its monitor loses a few
-// milliseconds of the sound: so a start or a gap may skip a little of it.
+// nothing). A sound that starts on a stream that ran dry comes a few
+// milliseconds short at its start, and one that ran dry inside skips a little
+// where it goes on: so the start and a gap may skip up to maxSkipMs of it.
 Hearing follow(const QList<qint16> &recording, const QList<qint16> &sound, qint64 from,
                qint64 until) {
     Hearing hearing;

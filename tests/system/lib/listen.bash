@@ -45,9 +45,10 @@ expect() {
     fi
 }
 
-# whole WHAT N: sound N played to its last sample without a break. The
-# monitor may lose the first few milliseconds of a sound that starts on a
-# stream that ran dry; the sound itself is whole there.
+# whole WHAT N: sound N played to its last sample without a break. A sound
+# that starts on a stream that ran dry comes to the sink's monitor a few
+# milliseconds short at its start (the recordings start with as much near
+# silence): up to 5 ms pass.
 whole() {
     expect "$1: starts whole" "$2" missed "<=" 5
     expect "$1: no silence inside" "$2" gaps "<=" 0

@@ -53,9 +53,11 @@ QString visibleModules() {
     return names.join(',');
 }
 
-// A click as the window system delivers it, on a main menu button.
+// A click as the window system delivers it, on a main menu button; the click
+// makes the menu the active window first, as it does on a window manager.
 void clickMenuButton(const QString &name) {
     auto *button = control<ctl::SpeedButton>(Hauptform, name);
+    Hauptform->activateWindow();
     QTest::mouseClick(Hauptform->windowHandle(), Qt::LeftButton, {},
                       button->mapTo(Hauptform, button->rect().center()));
 }
@@ -335,6 +337,9 @@ void TestShell::escHidesAndButtonRestores() {
     w->move(123, 77);
     w->mainPanel()->setColor(Qt::magenta);
     const QRect place = w->geometry();
+    // Hidden, not made anew: a new native window forgets where a maximised
+    // window goes back to when it is restored.
+    const WId native = w->winId();
     const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
     QVERIFY(place.left() != ctl::Form::centeredLeft(screenWidth, w->frameGeometry().width()));
 
@@ -351,6 +356,7 @@ void TestShell::escHidesAndButtonRestores() {
     else
         QCOMPARE(w->geometry(), place);
     QCOMPARE(w->mainPanel()->color(), QColor(Qt::magenta));
+    QCOMPARE(w->winId(), native);
     QVERIFY(reports.messages.isEmpty());
 }
 
@@ -416,20 +422,30 @@ void TestShell::endingTheProgram() {
     QCOMPARE(log.events.last(), "quit");
 }
 
+// Esc, the title-bar close and the main menu's close only hide a module
+// window: the program runs on, and the window keeps its native window.
 void TestShell::closingModulesKeepsRunning() {
     start();
-    QTimer::singleShot(0, [] {
+    QStringList madeAnew;
+    QTimer::singleShot(0, [&madeAnew] {
         for (ModuleWindow *w : moduleWindows()) {
             w->show();
+            const WId native = w->winId();
             QTest::keyClick(w, Qt::Key_Escape);
             w->show();
-            w->windowHandle()->close();
+            w->windowHandle()->close(); // as the window manager asks
+            w->show();
+            w->close();
+            w->show();
+            if (w->winId() != native) madeAnew << w->objectName();
+            w->close();
         }
         QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
     });
     QCOMPARE(QApplication::exec(), 7);
     QCOMPARE(visibleModules(), "");
     QVERIFY(Hauptform->isVisible());
+    QCOMPARE(madeAnew, QStringList());
 }
 
 void TestShell::centredLeft_data() {

@@ -79,7 +79,15 @@ void Form::showEvent(QShowEvent *event) {
 
 void Form::closeEvent(QCloseEvent *event) {
     runHandler([this] { FormClose(); });
-    event->accept();
+    if (!hideOnClose) {
+        event->accept();
+        return;
+    }
+    // A close that Qt sees accepted destroys the native window, and the new
+    // one made at the next show has lost the place to restore a maximised
+    // window to. Hidden here, the window stays the same native window.
+    hide();
+    event->ignore();
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event) {

@@ -53,11 +53,9 @@ QString visibleModules() {
     return names.join(',');
 }
 
-// A click as the window system delivers it, on a main menu button; the click
-// makes the menu the active window first, as it does on a window manager.
+// A click as the window system delivers it, on a main menu button.
 void clickMenuButton(const QString &name) {
     auto *button = control<ctl::SpeedButton>(Hauptform, name);
-    Hauptform->activateWindow();
     QTest::mouseClick(Hauptform->windowHandle(), Qt::LeftButton, {},
                       button->mapTo(Hauptform, button->rect().center()));
 }

@@ -75,6 +75,11 @@ void Form::showEvent(QShowEvent *event) {
     // Before the window is mapped, so the window manager sees it at once; a
     // window manager drops the state when the window is hidden.
     if (offTaskBar) keepOffTaskBar(this);
+    // A platform that moves the focus nowhere when the active window hides
+    // (the offscreen one) keeps it as its focus window while hidden, and then
+    // never tells that it became active again: shown, it has.
+    if (windowHandle() && QGuiApplication::focusWindow() == windowHandle())
+        runHandler([this] { FormActivate(); });
 }
 
 void Form::closeEvent(QCloseEvent *event) {

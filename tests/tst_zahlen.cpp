@@ -402,6 +402,32 @@ private slots:
         QVERIFY(!numberButton(7)->isDown());
     }
 
+    // Esc hides the window while a speaking button is held: the hold ends with
+    // the window, so the loudspeaker goes, and the release that follows
+    // elsewhere neither clicks nor speaks. Shown again, the window has no
+    // loudspeaker up and the button is not down.
+    void loudspeakerEndsWithTheWindow_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("left") << Qt::LeftButton;
+        QTest::newRow("right") << Qt::RightButton;
+    }
+    void loudspeakerEndsWithTheWindow() {
+        QFETCH(Qt::MouseButton, button);
+        ctl::SpeedButton *seven = numberButton(7);
+        input::press(seven, button);
+        QVERIFY(Form_Zahlen->Lautsprecher->isVisible());
+        QTest::keyClick(Form_Zahlen, Qt::Key_Escape);
+        QVERIFY(Form_Zahlen->isHidden());
+        QVERIFY(Form_Zahlen->Lautsprecher->isHidden());
+        QTest::mouseRelease(Form_Zahlen->windowHandle(), button, {},
+                            seven->mapTo(Form_Zahlen, QPoint(2, 2)));
+        show();
+        QVERIFY(Form_Zahlen->Lautsprecher->isHidden());
+        QVERIFY(!seven->isDown());
+        QVERIFY(media->embedded.isEmpty());
+        QCOMPARE(Form_Zahlen->TextZiffern->text(), QString("1 2 3 . . ."));
+    }
+
     void plusTwice() {
         input::click(numberButton(15));
         for (bool shown : {true, false}) {

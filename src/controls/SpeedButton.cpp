@@ -53,7 +53,8 @@ void SpeedButton::pressIntoGroup() {
 }
 
 bool SpeedButton::event(QEvent *e) {
-    if (e->type() == QEvent::Enter || e->type() == QEvent::Leave) {
+    // Hidden, it is no longer under the pointer, whether or not a leave follows.
+    if (e->type() == QEvent::Enter || e->type() == QEvent::Leave || e->type() == QEvent::Hide) {
         hovered = e->type() == QEvent::Enter;
         update();
     }

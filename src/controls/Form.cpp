@@ -44,6 +44,9 @@ int Form::outerWidth() const {
 }
 
 void Form::CenterHorizontally() {
+    // A maximised window lies where its state puts it; moved, it would lose
+    // the state (and where a restore takes it back to).
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
     move(centeredLeft(display->geometry().width(), outerWidth()), y());
     // Before its first show a window has no frame, so its outer width was a

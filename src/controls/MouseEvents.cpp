@@ -172,10 +172,7 @@ bool MouseEvents::handle(QEvent *event) {
 
 void MouseEvents::press(Qt::MouseButton button, bool clickAllowed) {
     held |= button;
-    if (button == Qt::LeftButton) {
-        clickPending = clickAllowed;
-        control->update();
-    }
+    if (button == Qt::LeftButton) clickPending = clickAllowed;
     call(handlers.onMouseDown);
 }
 
@@ -183,10 +180,7 @@ void MouseEvents::release(Qt::MouseButton button, bool inside) {
     const bool isLeft = button == Qt::LeftButton;
     const bool isClick = isLeft && clickPending && inside;
     held &= ~button;
-    if (isLeft) {
-        clickPending = false;
-        control->update();
-    }
+    if (isLeft) clickPending = false;
     auto click = [&] {
         if (!isClick) return;
         if (beforeClick) beforeClick();

@@ -45,7 +45,7 @@ public:
 
     // Lets a speed button react to a click (group, down state) before its handler.
     std::function<void()> beforeClick;
-    // Lets a control draw its pressed look.
+    // Lets a control draw its pressed look; it repaints itself when that changes.
     bool leftHeld() const { return held & Qt::LeftButton; }
 
 private:

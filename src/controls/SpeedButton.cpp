@@ -53,10 +53,20 @@ void SpeedButton::pressIntoGroup() {
 }
 
 bool SpeedButton::event(QEvent *e) {
-    // Hidden, it is no longer under the pointer, whether or not a leave follows.
-    if (e->type() == QEvent::Enter || e->type() == QEvent::Leave || e->type() == QEvent::Hide) {
+    switch (e->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::Hide: // hidden, it is no longer under the pointer, whether or not a leave follows
         hovered = e->type() == QEvent::Enter;
         update();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        update(); // the pressed look
+        break;
+    default:
+        break;
     }
     return mouse.handle(e) || QWidget::event(e);
 }

@@ -109,6 +109,8 @@ private slots:
     void leaveDuringReport_data();
     void leaveDuringReport();
     void speedButtonGroup();
+    void panelEdges_data();
+    void panelEdges();
     void handlerErrorIsReported();
     void creationErrorLeavesWindowCreated();
     void standardReport();
@@ -378,6 +380,32 @@ void TestControls::speedButtonGroup() {
     input::click(&loose); // group 0: never stays down
     QCOMPARE(downs(), "01001");
     QCOMPARE(clicks.join(','), "A,Other,B,B,Loose");
+}
+
+void TestControls::panelEdges_data() {
+    QTest::addColumn<Qt::Edges>("bevelEdges");
+    QTest::newRow("all four") << Qt::Edges(Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge |
+                                           Qt::BottomEdge);
+    QTest::newRow("top, right and bottom")
+        << Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+}
+
+// The single border is a black line on all four sides; the bevel edges
+// choose only where the bevels inside it are drawn.
+void TestControls::panelEdges() {
+    QFETCH(Qt::Edges, bevelEdges);
+    const QColor fill(62, 102, 171);
+    ctl::Panel panel(nullptr, "PanelZahlen", QRect(0, 0, 60, 40), fill);
+    panel.setBevels(ctl::Bevel::Lowered, ctl::Bevel::Raised, true);
+    panel.setBevelEdges(bevelEdges);
+    const QImage face = panel.grab().toImage();
+    for (QPoint border : {QPoint(0, 20), QPoint(59, 20), QPoint(30, 0), QPoint(30, 39)})
+        QCOMPARE(face.pixelColor(border), QColor(Qt::black));
+    // Inside the border: the bevels' lines where they are drawn, else the fill.
+    QCOMPARE(face.pixelColor(1, 20) != fill, bool(bevelEdges & Qt::LeftEdge));
+    QVERIFY(face.pixelColor(30, 1) != fill);
+    QVERIFY(face.pixelColor(58, 20) != fill);
+    QCOMPARE(face.pixelColor(30, 20), fill);
 }
 
 // A failing handler stops where it fails; the report gets the message, and

@@ -119,6 +119,8 @@ private slots:
     void centredPanel_data();
     void centredPanel();
     void resizeKeepsPanelCentred();
+    void singleBorders_data();
+    void singleBorders();
 
 private:
     void start() { windows = std::make_unique<ZemikoWindows>(); }
@@ -504,6 +506,33 @@ void TestShell::resizeKeepsPanelCentred() {
     QTRY_VERIFY(!scroller->horizontalScrollBar()->isVisible());
     QVERIFY(!scroller->verticalScrollBar()->isVisible());
     QVERIFY(reports.messages.isEmpty());
+}
+
+void TestShell::singleBorders_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("panel");
+    const QList<std::pair<const char *, QStringList>> designs = {
+        {"Form_Tafel", {"PanelElyazma", "PanelTextPlus"}},
+        {"Form_Zahlen", {"PanelZahlen", "PanelButtons", "PanelBedeutung"}},
+        {"Form_VAXT", {"PanelIl", "PanelFesil", "PanelAy", "PanelHefte", "Panel1", "PanelSaat"}},
+        {"Form_Info", {"PanelInfo", "PanelVersion", "Panel_Ornament", "PanelKlaviatura"}},
+    };
+    for (const auto &[window, panels] : designs)
+        for (const QString &panel : panels)
+            QTest::addRow("%s %s", window, qPrintable(panel)) << window << panel;
+}
+
+// Every panel the designs give a single border shows it on all four sides.
+void TestShell::singleBorders() {
+    QFETCH(QString, window);
+    QFETCH(QString, panel);
+    start();
+    auto *p = control<ctl::Panel>(moduleWindow(window), panel);
+    const QImage face = p->grab().toImage();
+    const int w = face.width(), h = face.height();
+    for (QPoint border :
+         {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
+        QCOMPARE(face.pixelColor(border), QColor(0, 0, 0));
 }
 
 QTEST_MAIN(TestShell)

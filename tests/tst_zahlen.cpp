@@ -212,6 +212,10 @@ private slots:
 
     void looks() {
         QCOMPARE(Form_Zahlen->PanelZahlen->color(), QColor(62, 102, 171));
+        // A single border on all four sides of the main panel.
+        const QImage panel = Form_Zahlen->PanelZahlen->grab().toImage();
+        for (QPoint border : {QPoint(0, 370), QPoint(899, 370), QPoint(450, 0), QPoint(450, 740)})
+            QCOMPARE(panel.pixelColor(border), QColor(0, 0, 0));
         QCOMPARE(Form_Zahlen->PanelButtons->color(), QColor(0, 0, 128));
         QCOMPARE(Form_Zahlen->PanelBedeutung->color(), QColor(192, 192, 192));
         QVERIFY(!Form_Zahlen->PanelBedeutung->isEnabled());

@@ -9,11 +9,8 @@ zemiko="$(realpath "$1")"
 repo="$2"
 source "$(dirname "$0")/lib/session.bash"
 
-# A copy of the media folder without the picture of 4, so that 4 brings the error box.
-media="$(mktemp -d)"
-trap 'finish; rm -rf "$media"' EXIT
-cp -r "$repo/media/." "$media/"
-rm -f "$media/IMAGE/4.gif"
+# Without the picture of 4, so that 4 brings the error box.
+media_without 4.gif
 
 start_program "$media"
 numbers_id="$(open_module numbers "$numbers")" || exit 1

@@ -3,9 +3,11 @@
 //  - a PlayEmbeddedSound / PlaySoundFile call until it returns,
 //  - the delay from a PlayEmbeddedSound call to its first audible sample at
 //    the sound server's null sink: parec records the sink's monitor in 5 ms
-//    fragments, each stamped on arrival; the first audible sample's time is
-//    its fragment's arrival less the samples after it (an upper bound, as it
-//    includes the recorder's own transport).
+//    fragments, each stamped on arrival; the first audible sample played no
+//    later than the fragment that brings it arrives (an upper bound, as it
+//    includes the recorder's own transport). The sink renders a block of
+//    samples at once, ahead of the time they play, so the samples after it in
+//    the fragment tell nothing about when it played.
 //  - the full hover of an alphabet board cell (all its steps, the real key-word
 //    picture decoded and shown), as it runs on every pointer movement.
 // Run from the build folder with a sound server that has a null sink:
@@ -115,8 +117,8 @@ public:
     }
     bool running() { return recorder.waitForStarted() && recorder.state() == QProcess::Running; }
 
-    // Milliseconds on `clock` at which the first audible sample played, or -1
-    // after a timeout.
+    // Milliseconds on `clock` at which the fragment with the first audible
+    // sample arrived, or -1 after a timeout.
     double firstAudible(int timeoutMs) {
         QElapsedTimer timer;
         timer.start();
@@ -128,7 +130,7 @@ public:
             const auto *samples = reinterpret_cast<const qint16 *>(chunk.constData());
             const qsizetype count = chunk.size() / 2;
             for (qsizetype i = 0; i < count; ++i)
-                if (qAbs(samples[i]) > audible) return arrival - 1000.0 * (count - i) / rate;
+                if (qAbs(samples[i]) > audible) return arrival;
         }
         return -1;
     }
@@ -151,21 +153,6 @@ private:
     QByteArray pending;
 };
 
-// Where the first audible sample lies inside embedded sound 1 (recordings
-// may start with a breath of silence); the default sound starts at once.
-double leadInMs() {
-    const auto sound = readWave(":/WAVE/1");
-    if (!sound) return 0;
-    const int bytesPerSample = sound->format.bytesPerSample();
-    for (qsizetype at = 0; at + bytesPerSample <= sound->samples.size(); at += bytesPerSample) {
-        const int value = bytesPerSample == 1
-                              ? (quint8(sound->samples[at]) - 128) * 256
-                              : *reinterpret_cast<const qint16 *>(sound->samples.constData() + at);
-        if (qAbs(value) > audible) return sound->format.durationForBytes(at) / 1000.0;
-    }
-    return 0;
-}
-
 void benchSounds() {
     const bool embedded = QFile::exists(":/WAVE/1");
     std::printf("embedded sound 1: %s\n",
@@ -182,19 +169,20 @@ void benchSounds() {
     keepRunning.start("pacat", {"-d", "null", "--format=s16le", "--rate=44100", "--channels=1",
                                 "--latency-msec=20"});
     monitor.drain(2500);
-    const double leadIn = leadInMs();
 
     Figures call, firstSample;
     double coldCall = 0, coldFirst = 0;
     for (int i = 0; i < 41; ++i) {
-        monitor.drain(400);
+        // Past the end of the sound before (0.6 s), so the first audible
+        // sample after the call is this one's.
+        monitor.drain(800);
         QElapsedTimer timer;
         timer.start();
         const double start = since(monitor.clock);
         PlayEmbeddedSound(1);
         const double returned = since(timer);
         const double first = monitor.firstAudible(1000);
-        const double delay = first < 0 ? -1 : first - start - leadIn;
+        const double delay = first < 0 ? -1 : first - start;
         if (i == 0) {
             coldCall = returned;
             coldFirst = delay;

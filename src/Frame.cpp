@@ -55,6 +55,7 @@ ModuleWindow::ModuleWindow(const FrameDesign &design)
                                  Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                                  Qt::WindowCloseButtonHint) {
     setWindowTitle(moduleCaption(design.title, design.spacesAfterTitle));
+    setHideOnClose(true);
     // A window without an icon of its own shows the application's.
     if (design.icon == FrameDesign::Icon::Module) setWindowIcon(moduleIcon());
     // For the controls that take the window's font.

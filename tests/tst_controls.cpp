@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -101,7 +102,15 @@ private slots:
     void mouseButtons();
     void moveAndLeave_data();
     void moveAndLeave();
+    void hiddenWhileHeld_data();
+    void hiddenWhileHeld();
+    void hoverFrameOnlyUnderThePointer();
+    void hoverFrameAfterReport();
+    void leaveDuringReport_data();
+    void leaveDuringReport();
     void speedButtonGroup();
+    void panelEdges_data();
+    void panelEdges();
     void handlerErrorIsReported();
     void creationErrorLeavesWindowCreated();
     void standardReport();
@@ -200,6 +209,139 @@ void TestControls::moveAndLeave() {
     QCOMPARE(f.calls.join(','), "leave");
 }
 
+void TestControls::hiddenWhileHeld_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("clickAfter");
+    for (const QString kind : {"label", "image", "speed"})
+        QTest::addRow("%s, left", qPrintable(kind))
+            << kind << Qt::LeftButton << (kind == "speed" ? "down,up,click" : "down,click,up");
+    QTest::newRow("speed, right") << "speed" << Qt::RightButton << "down,up,click";
+}
+
+// Hidden with a button held on it (Esc closes the window under the pointer),
+// a control gets no release from the platform: its hold ends as it hides,
+// with its release handler and no click, and a release that still reaches it
+// is no second one.
+void TestControls::hiddenWhileHeld() {
+    QFETCH(QString, kind);
+    QFETCH(Qt::MouseButton, button);
+    Fixture f(kind);
+    f.recordButtons();
+    input::press(f.control, button, inside);
+    f.window.hide();
+    QCOMPARE(f.calls.join(','), "down,up");
+    QTest::mouseRelease(f.window.windowHandle(), button, {}, f.control->mapTo(&f.window, inside));
+    QCOMPARE(f.calls.join(','), "down,up");
+
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.calls.clear();
+    input::click(f.control, Qt::LeftButton, inside);
+    QTEST(f.calls.join(','), "clickAfter");
+}
+
+namespace {
+// Whether a speed button draws its edge: its top row differs from the row below.
+bool framed(QWidget *button) {
+    const QImage face = button->grab().toImage();
+    return face.pixel(face.width() / 2, 0) != face.pixel(face.width() / 2, 4);
+}
+} // namespace
+
+// The hover frame shows while the pointer is over the button and goes with
+// it: when the pointer leaves, and when the window is hidden under it. The
+// pointer is moved as the platform moves it, entering and leaving windows.
+void TestControls::hoverFrameOnlyUnderThePointer() {
+    Fixture f("speed");
+    auto pointTo = [&](QPoint pos) {
+        QCursor::setPos(f.window.mapToGlobal(pos));
+        QCoreApplication::processEvents();
+    };
+    QVERIFY(!framed(f.control));
+    pointTo(f.control->mapTo(&f.window, inside));
+    QVERIFY(framed(f.control));
+    pointTo(QPoint(250, 150));
+    QVERIFY(!framed(f.control));
+
+    pointTo(f.control->mapTo(&f.window, inside));
+    QVERIFY(framed(f.control));
+    f.window.hide();
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QVERIFY(!framed(f.control));
+}
+
+// A report opened from a click handler: while it is up the pointer goes on to
+// another button, and as the box goes the platform tells that the pointer is
+// in the window there. Qt then still counts the first button as the one under
+// the pointer, so the second is never told that the pointer left it; it must
+// not keep its hover frame.
+void TestControls::hoverFrameAfterReport() {
+    ReportRecorder reports;
+    QWidget window;
+    window.resize(300, 200);
+    auto *a = new ctl::SpeedButton(&window, "A", QRect(20, 20, 80, 40));
+    auto *b = new ctl::SpeedButton(&window, "B", QRect(120, 20, 80, 40));
+    a->mouse.handlers.onClick = [] { throw ctl::Error("Cannot open file \"IMAGE\\4.gif\"."); };
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCursor::setPos(a->mapToGlobal(inside)); // the pointer enters the window over A
+    QTRY_VERIFY(framed(a));
+    {
+        RealErrorBoxes boxes(reports);
+        // The window is blocked: it hears nothing of this move.
+        boxes.whileUp = [&] {
+            QCursor::setPos(b->mapToGlobal(inside));
+            QCoreApplication::processEvents();
+        };
+        input::click(a, Qt::LeftButton, inside);
+        QCOMPARE(boxes.shown, 1);
+    }
+    QVERIFY(framed(b));
+    input::move(&window, QPoint(250, 150));
+    QVERIFY(!framed(a));
+    QVERIFY(!framed(b));
+}
+
+void TestControls::leaveDuringReport_data() {
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("leaves");
+    QTest::newRow("back over the same control") << "same" << 0;
+    QTest::newRow("over another control") << "other" << 1;
+}
+
+// Qt sends a leave to the control under the pointer as a modal report opens
+// from its handler, and repeats it when the pointer then moves to another
+// control. The first waits for the report to end and for the pointer to tell
+// where it went; the repeat is not a second leave.
+void TestControls::leaveDuringReport() {
+    QFETCH(QString, after);
+    ReportRecorder reports;
+    QWidget window;
+    window.resize(300, 200);
+    auto *a = new ctl::Label(&window, "LabelA", QRect(20, 20, 80, 40), "A a");
+    auto *b = new ctl::Label(&window, "LabelB", QRect(120, 20, 80, 40), "B b");
+    int leaves = 0;
+    a->mouse.handlers.onMouseLeave = [&] { ++leaves; };
+    a->mouse.handlers.onClick = [] { throw ctl::Error("Cannot open file \"IMAGE\\AYI.jpg\"."); };
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCursor::setPos(a->mapToGlobal(inside)); // the pointer enters the window over A
+    QCoreApplication::processEvents();
+    {
+        RealErrorBoxes boxes(reports);
+        input::click(a, Qt::LeftButton, inside);
+        QCOMPARE(boxes.shown, 1);
+    }
+    QCOMPARE(leaves, 0);
+    if (after == "same")
+        input::move(a, inside + QPoint(3, 3));
+    else
+        input::move(b, inside);
+    QTEST(leaves, "leaves");
+}
+
 void TestControls::speedButtonGroup() {
     ctl::Panel panel(nullptr, "Panel1", QRect(0, 0, 400, 100), Qt::gray);
     ctl::SpeedButton a(&panel, "A", QRect(0, 0, 50, 50)), b(&panel, "B", QRect(60, 0, 50, 50)),
@@ -238,6 +380,32 @@ void TestControls::speedButtonGroup() {
     input::click(&loose); // group 0: never stays down
     QCOMPARE(downs(), "01001");
     QCOMPARE(clicks.join(','), "A,Other,B,B,Loose");
+}
+
+void TestControls::panelEdges_data() {
+    QTest::addColumn<Qt::Edges>("bevelEdges");
+    QTest::newRow("all four") << Qt::Edges(Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge |
+                                           Qt::BottomEdge);
+    QTest::newRow("top, right and bottom")
+        << Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+}
+
+// The single border is a black line on all four sides; the bevel edges
+// choose only where the bevels inside it are drawn.
+void TestControls::panelEdges() {
+    QFETCH(Qt::Edges, bevelEdges);
+    const QColor fill(62, 102, 171);
+    ctl::Panel panel(nullptr, "PanelZahlen", QRect(0, 0, 60, 40), fill);
+    panel.setBevels(ctl::Bevel::Lowered, ctl::Bevel::Raised, true);
+    panel.setBevelEdges(bevelEdges);
+    const QImage face = panel.grab().toImage();
+    for (QPoint border : {QPoint(0, 20), QPoint(59, 20), QPoint(30, 0), QPoint(30, 39)})
+        QCOMPARE(face.pixelColor(border), QColor(Qt::black));
+    // Inside the border: the bevels' lines where they are drawn, else the fill.
+    QCOMPARE(face.pixelColor(1, 20) != fill, bool(bevelEdges & Qt::LeftEdge));
+    QVERIFY(face.pixelColor(30, 1) != fill);
+    QVERIFY(face.pixelColor(58, 20) != fill);
+    QCOMPARE(face.pixelColor(30, 20), fill);
 }
 
 // A failing handler stops where it fails; the report gets the message, and

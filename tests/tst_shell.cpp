@@ -119,6 +119,8 @@ private slots:
     void centredPanel_data();
     void centredPanel();
     void resizeKeepsPanelCentred();
+    void singleBorders_data();
+    void singleBorders();
 
 private:
     void start() { windows = std::make_unique<ZemikoWindows>(); }
@@ -335,6 +337,9 @@ void TestShell::escHidesAndButtonRestores() {
     w->move(123, 77);
     w->mainPanel()->setColor(Qt::magenta);
     const QRect place = w->geometry();
+    // Hidden, not made anew: a new native window forgets where a maximised
+    // window goes back to when it is restored.
+    const WId native = w->winId();
     const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
     QVERIFY(place.left() != ctl::Form::centeredLeft(screenWidth, w->frameGeometry().width()));
 
@@ -351,6 +356,7 @@ void TestShell::escHidesAndButtonRestores() {
     else
         QCOMPARE(w->geometry(), place);
     QCOMPARE(w->mainPanel()->color(), QColor(Qt::magenta));
+    QCOMPARE(w->winId(), native);
     QVERIFY(reports.messages.isEmpty());
 }
 
@@ -416,20 +422,30 @@ void TestShell::endingTheProgram() {
     QCOMPARE(log.events.last(), "quit");
 }
 
+// Esc, the title-bar close and the main menu's close only hide a module
+// window: the program runs on, and the window keeps its native window.
 void TestShell::closingModulesKeepsRunning() {
     start();
-    QTimer::singleShot(0, [] {
+    QStringList madeAnew;
+    QTimer::singleShot(0, [&madeAnew] {
         for (ModuleWindow *w : moduleWindows()) {
             w->show();
+            const WId native = w->winId();
             QTest::keyClick(w, Qt::Key_Escape);
             w->show();
-            w->windowHandle()->close();
+            w->windowHandle()->close(); // as the window manager asks
+            w->show();
+            w->close();
+            w->show();
+            if (w->winId() != native) madeAnew << w->objectName();
+            w->close();
         }
         QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
     });
     QCOMPARE(QApplication::exec(), 7);
     QCOMPARE(visibleModules(), "");
     QVERIFY(Hauptform->isVisible());
+    QCOMPARE(madeAnew, QStringList());
 }
 
 void TestShell::centredLeft_data() {
@@ -490,6 +506,33 @@ void TestShell::resizeKeepsPanelCentred() {
     QTRY_VERIFY(!scroller->horizontalScrollBar()->isVisible());
     QVERIFY(!scroller->verticalScrollBar()->isVisible());
     QVERIFY(reports.messages.isEmpty());
+}
+
+void TestShell::singleBorders_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("panel");
+    const QList<std::pair<const char *, QStringList>> designs = {
+        {"Form_Tafel", {"PanelElyazma", "PanelTextPlus"}},
+        {"Form_Zahlen", {"PanelZahlen", "PanelButtons", "PanelBedeutung"}},
+        {"Form_VAXT", {"PanelIl", "PanelFesil", "PanelAy", "PanelHefte", "Panel1", "PanelSaat"}},
+        {"Form_Info", {"PanelInfo", "PanelVersion", "Panel_Ornament", "PanelKlaviatura"}},
+    };
+    for (const auto &[window, panels] : designs)
+        for (const QString &panel : panels)
+            QTest::addRow("%s %s", window, qPrintable(panel)) << window << panel;
+}
+
+// Every panel the designs give a single border shows it on all four sides.
+void TestShell::singleBorders() {
+    QFETCH(QString, window);
+    QFETCH(QString, panel);
+    start();
+    auto *p = control<ctl::Panel>(moduleWindow(window), panel);
+    const QImage face = p->grab().toImage();
+    const int w = face.width(), h = face.height();
+    for (QPoint border :
+         {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
+        QCOMPARE(face.pixelColor(border), QColor(0, 0, 0));
 }
 
 QTEST_MAIN(TestShell)

@@ -9,6 +9,7 @@
 
 #include <QScreen>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -53,6 +54,41 @@ bool surfaceTiled() {
         for (int x = 0; x < shot.width(); ++x)
             if (shot.pixel(x, y) != tile.pixel(x % 70, y % 60)) return false;
     return true;
+}
+
+// Relative luminance of a colour, as the contrast ratio of the web's
+// accessibility guidelines defines it.
+double luminance(const QColor &c) {
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+// What a button shows: its own pixels over its panel's.
+QImage shownFace(QWidget *button) {
+    return button->parentWidget()->grab(button->geometry()).toImage();
+}
+
+// The contrast of a button's caption against its face, from its painted
+// pixels: the face is the mean light of a band above the caption (where a
+// dither averages out), the caption its colour, which must be painted.
+double captionContrast(QWidget *button, const QColor &caption) {
+    const QImage face = shownFace(button);
+    bool painted = false;
+    for (int y = 0; y < face.height() && !painted; ++y)
+        for (int x = 0; x < face.width() && !painted; ++x)
+            painted = face.pixelColor(x, y) == caption;
+    if (!painted) return 0;
+    double light = 0;
+    int pixels = 0;
+    for (int y = 2; y < 5; ++y)
+        for (int x = 2; x < face.width() - 2; ++x, ++pixels)
+            light += luminance(face.pixelColor(x, y));
+    light /= pixels;
+    const double text = luminance(caption);
+    return (std::max(light, text) + 0.05) / (std::min(light, text) + 0.05);
 }
 
 void moveToTheLeftEdge() {
@@ -212,6 +248,10 @@ private slots:
 
     void looks() {
         QCOMPARE(Form_Zahlen->PanelZahlen->color(), QColor(62, 102, 171));
+        // A single border on all four sides of the main panel.
+        const QImage panel = Form_Zahlen->PanelZahlen->grab().toImage();
+        for (QPoint border : {QPoint(0, 370), QPoint(899, 370), QPoint(450, 0), QPoint(450, 740)})
+            QCOMPARE(panel.pixelColor(border), QColor(0, 0, 0));
         QCOMPARE(Form_Zahlen->PanelButtons->color(), QColor(0, 0, 128));
         QCOMPARE(Form_Zahlen->PanelBedeutung->color(), QColor(192, 192, 192));
         QVERIFY(!Form_Zahlen->PanelBedeutung->isEnabled());
@@ -267,6 +307,30 @@ private slots:
         QCOMPARE(b->font().pixelSize(), 19);
         QVERIFY(b->font().bold());
         QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    // The button just chosen stays down and must stay readable: its caption
+    // stands out from its face at least as well as on a button that is up,
+    // whose face is the panel's navy of the design.
+    void downCaptionReadable_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("caption");
+        QTest::newRow("7") << "SB7" << numberBlue;
+        QTest::newRow("+-") << "SBPlus" << plusRed;
+    }
+    void downCaptionReadable() {
+        QFETCH(QString, name);
+        QFETCH(QColor, caption);
+        ctl::SpeedButton *b = button(name);
+        input::leave(b);
+        QCOMPARE(shownFace(b).pixelColor(b->width() / 2, 3), QColor(0, 0, 128));
+        const double up = captionContrast(b, caption);
+        QVERIFY2(up > 1, "the caption of a button that is up is not painted in its colour");
+        input::click(b);
+        input::leave(b);
+        QVERIFY(b->isDown());
+        const double down = captionContrast(b, caption);
+        QVERIFY2(down >= up, qPrintable(QString("down %1:1, up %2:1").arg(down).arg(up)));
     }
 
     void plusButton() {
@@ -400,6 +464,32 @@ private slots:
         QVERIFY(Form_Zahlen->Lautsprecher->isHidden());
         QVERIFY(media->embedded.isEmpty());
         QVERIFY(!numberButton(7)->isDown());
+    }
+
+    // Esc hides the window while a speaking button is held: the hold ends with
+    // the window, so the loudspeaker goes, and the release that follows
+    // elsewhere neither clicks nor speaks. Shown again, the window has no
+    // loudspeaker up and the button is not down.
+    void loudspeakerEndsWithTheWindow_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("left") << Qt::LeftButton;
+        QTest::newRow("right") << Qt::RightButton;
+    }
+    void loudspeakerEndsWithTheWindow() {
+        QFETCH(Qt::MouseButton, button);
+        ctl::SpeedButton *seven = numberButton(7);
+        input::press(seven, button);
+        QVERIFY(Form_Zahlen->Lautsprecher->isVisible());
+        QTest::keyClick(Form_Zahlen, Qt::Key_Escape);
+        QVERIFY(Form_Zahlen->isHidden());
+        QVERIFY(Form_Zahlen->Lautsprecher->isHidden());
+        QTest::mouseRelease(Form_Zahlen->windowHandle(), button, {},
+                            seven->mapTo(Form_Zahlen, QPoint(2, 2)));
+        show();
+        QVERIFY(Form_Zahlen->Lautsprecher->isHidden());
+        QVERIFY(!seven->isDown());
+        QVERIFY(media->embedded.isEmpty());
+        QCOMPARE(Form_Zahlen->TextZiffern->text(), QString("1 2 3 . . ."));
     }
 
     void plusTwice() {

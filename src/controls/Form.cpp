@@ -44,6 +44,9 @@ int Form::outerWidth() const {
 }
 
 void Form::CenterHorizontally() {
+    // A maximised window lies where its state puts it; moved, it would lose
+    // the state (and where a restore takes it back to).
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
     move(centeredLeft(display->geometry().width(), outerWidth()), y());
     // Before its first show a window has no frame, so its outer width was a
@@ -75,11 +78,24 @@ void Form::showEvent(QShowEvent *event) {
     // Before the window is mapped, so the window manager sees it at once; a
     // window manager drops the state when the window is hidden.
     if (offTaskBar) keepOffTaskBar(this);
+    // A platform that moves the focus nowhere when the active window hides
+    // (the offscreen one) keeps it as its focus window while hidden, and then
+    // never tells that it became active again: shown, it has.
+    if (windowHandle() && QGuiApplication::focusWindow() == windowHandle())
+        runHandler([this] { FormActivate(); });
 }
 
 void Form::closeEvent(QCloseEvent *event) {
     runHandler([this] { FormClose(); });
-    event->accept();
+    if (!hideOnClose) {
+        event->accept();
+        return;
+    }
+    // A close that Qt sees accepted destroys the native window, and the new
+    // one made at the next show has lost the place to restore a maximised
+    // window to. Hidden here, the window stays the same native window.
+    hide();
+    event->ignore();
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event) {

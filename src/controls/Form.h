@@ -28,6 +28,8 @@ public:
     // Keeps the window out of the task bar: the program has one entry there,
     // its main window's. It still has its own title bar.
     void setOffTaskBar(bool off) { offTaskBar = off; }
+    // Closing only hides the window, as it does every window but the main one.
+    void setHideOnClose(bool hide) { hideOnClose = hide; }
 
 protected:
     virtual void FormCreate() {}
@@ -47,6 +49,7 @@ protected:
 
 private:
     bool offTaskBar = false;
+    bool hideOnClose = false;
     bool keyPreview = false;
     bool recentreWhenFramed = false;
 };

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <utility>
 
 namespace ctl {
@@ -33,8 +34,9 @@ protected:
             (event->type() != QEvent::Enter && event->type() != QEvent::MouseMove))
             return false;
         auto *target = static_cast<QWidget *>(watched);
-        // Entering comes down from the window through each parent: those do not tell.
-        if (control && target->isAncestorOf(control)) return false;
+        // Entering comes down from the window through each parent: those do not
+        // tell (Qt counts a widget as its own ancestor).
+        if (control && target != control && target->isAncestorOf(control)) return false;
         const bool stayed = control && (target == control || control->isAncestorOf(target));
         qApp->removeEventFilter(this);
         deleteLater();
@@ -46,21 +48,86 @@ private:
     QPointer<QWidget> control;
     Handler leave;
 };
+
+// The controls the pointer is over, as far as their own events tell.
+QList<MouseEvents *> &pointedAt() {
+    static QList<MouseEvents *> controls;
+    return controls;
+}
 } // namespace
+
+// Qt sends a leave to the control it last sent a mouse event to. A modal report
+// opened from a release handler makes it remember the control that opened the
+// report, though the pointer may meanwhile have entered another one, which is
+// then never told that the pointer left. So every move and leave of a window
+// is checked here against the controls that believe the pointer is over them.
+class PointerWatch : public QObject {
+public:
+    PointerWatch()
+        : QObject(qApp) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (!watched->isWindowType() ||
+            (event->type() != QEvent::MouseMove && event->type() != QEvent::Leave) ||
+            pointedAt().isEmpty())
+            return false;
+        const auto *window = static_cast<QWindow *>(watched);
+        QPoint pos;
+        if (event->type() == QEvent::MouseMove)
+            pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+        for (MouseEvents *over : QList(pointedAt()))
+            if (pointedAt().contains(over))
+                over->leaveIfElsewhere(window, event->type() == QEvent::MouseMove ? &pos : nullptr);
+        return false;
+    }
+};
 
 MouseEvents::MouseEvents(QWidget *control, ClickOrder order)
     : control(control)
     , order(order) {
     control->setMouseTracking(true);
+    static QPointer<PointerWatch> watch;
+    if (!watch) watch = new PointerWatch;
+}
+
+MouseEvents::~MouseEvents() {
+    pointedAt().removeOne(this);
+}
+
+void MouseEvents::setEntered(bool over) {
+    entered = over;
+    if (!over)
+        pointedAt().removeOne(this);
+    else if (!pointedAt().contains(this))
+        pointedAt().append(this);
+}
+
+void MouseEvents::leaveIfElsewhere(const QWindow *window, const QPoint *pos) {
+    // A control with a button held on it keeps the pointer, as the platform's capture does.
+    QWidget *top = control->window();
+    if (held || top->windowHandle() != window) return;
+    if (pos) {
+        const QWidget *under = top->childAt(*pos);
+        if (under && (under == control || control->isAncestorOf(under))) return;
+    }
+    // Through the control's own event(), so that it forgets its hover look too.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(control, &leave);
 }
 
 bool MouseEvents::handle(QEvent *event) {
     switch (event->type()) {
     case QEvent::Enter:
-        entered = true;
+        setEntered(true);
         return false;
     case QEvent::MouseMove:
-        entered = true;
+        // A hidden control takes no input, though Qt hands it the moves of a
+        // hold that began before it was hidden.
+        if (!control->isVisible()) return true;
+        setEntered(true);
         // With a button held the pressed control keeps getting the moves, as
         // the platform's capture does.
         call(handlers.onMouseMove);
@@ -69,24 +136,33 @@ bool MouseEvents::handle(QEvent *event) {
         // Qt repeats a leave to the control it last saw under the pointer when
         // a modal report opens from a handler of the next control: not twice.
         if (!std::exchange(entered, false)) return false;
+        setEntered(false);
         if (reportShowing()) {
             if (handlers.onMouseLeave) new DeferredLeave(control, handlers.onMouseLeave);
         } else {
             call(handlers.onMouseLeave);
         }
         return false;
+    case QEvent::Hide:
+        // Hidden while held (Esc closes the window under the pointer), the
+        // control gets no release: the hold ends here, with no click.
+        if (std::exchange(held, {})) {
+            clickPending = false;
+            call(handlers.onMouseUp);
+        }
+        return false;
     case QEvent::MouseButtonPress:
-        press(static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton, true);
+        press(static_cast<QMouseEvent *>(event)->button(), true);
         return true;
     case QEvent::MouseButtonDblClick:
         // The second press of a double click is a click only on speed buttons.
-        press(static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton,
-              order == ClickOrder::UpThenClick);
+        press(static_cast<QMouseEvent *>(event)->button(), order == ClickOrder::UpThenClick);
         return true;
     case QEvent::MouseButtonRelease: {
         auto *mouse = static_cast<QMouseEvent *>(event);
-        release(mouse->button() == Qt::LeftButton,
-                control->rect().contains(mouse->position().toPoint()));
+        // The release of a hold that ended when the control was hidden.
+        if (!(held & mouse->button())) return true;
+        release(mouse->button(), control->rect().contains(mouse->position().toPoint()));
         return true;
     }
     default:
@@ -94,22 +170,17 @@ bool MouseEvents::handle(QEvent *event) {
     }
 }
 
-void MouseEvents::press(bool isLeft, bool clickAllowed) {
-    if (isLeft) {
-        leftPressed = true;
-        clickPending = clickAllowed;
-        control->update();
-    }
+void MouseEvents::press(Qt::MouseButton button, bool clickAllowed) {
+    held |= button;
+    if (button == Qt::LeftButton) clickPending = clickAllowed;
     call(handlers.onMouseDown);
 }
 
-void MouseEvents::release(bool isLeft, bool inside) {
-    const bool isClick = isLeft && leftPressed && clickPending && inside;
-    if (isLeft) {
-        leftPressed = false;
-        clickPending = false;
-        control->update();
-    }
+void MouseEvents::release(Qt::MouseButton button, bool inside) {
+    const bool isLeft = button == Qt::LeftButton;
+    const bool isClick = isLeft && clickPending && inside;
+    held &= ~button;
+    if (isLeft) clickPending = false;
     auto click = [&] {
         if (!isClick) return;
         if (beforeClick) beforeClick();

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <qnamespace.h>
 
 class QEvent;
+class QPoint;
 class QWidget;
+class QWindow;
 
 namespace ctl {
 
@@ -30,6 +33,9 @@ enum class ClickOrder {
 class MouseEvents {
 public:
     MouseEvents(QWidget *control, ClickOrder order);
+    ~MouseEvents();
+    MouseEvents(const MouseEvents &) = delete;
+    MouseEvents &operator=(const MouseEvents &) = delete;
 
     // Called from the control's event(); returns true when the event was a mouse
     // event it handled.
@@ -39,17 +45,21 @@ public:
 
     // Lets a speed button react to a click (group, down state) before its handler.
     std::function<void()> beforeClick;
-    // Lets a control draw its pressed look.
-    bool leftHeld() const { return leftPressed; }
+    // Lets a control draw its pressed look; it repaints itself when that changes.
+    bool leftHeld() const { return held & Qt::LeftButton; }
 
 private:
-    void press(bool isLeft, bool clickAllowed);
-    void release(bool isLeft, bool inside);
+    friend class PointerWatch;
+    void press(Qt::MouseButton button, bool clickAllowed);
+    void release(Qt::MouseButton button, bool inside);
+    void setEntered(bool over);
+    // The pointer moved on (or left) a window where it is no longer over this control.
+    void leaveIfElsewhere(const QWindow *window, const QPoint *pos);
 
     QWidget *control;
     ClickOrder order;
-    bool entered = false; // the pointer is over the control as far as its events tell
-    bool leftPressed = false;
+    bool entered = false;  // the pointer is over the control as far as its events tell
+    Qt::MouseButtons held; // pressed on this control and not yet released
     bool clickPending = false;
 };
 

@@ -34,22 +34,24 @@ void Panel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), fill);
     QRect r = rect();
-    auto frame = [&](const QColor &topLeft, const QColor &bottomRight) {
+    auto frame = [&](const QColor &topLeft, const QColor &bottomRight, Qt::Edges sides) {
         const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
         painter.setPen(topLeft);
-        if (edges & Qt::TopEdge) painter.drawLine(x1, y1, x2, y1);
-        if (edges & Qt::LeftEdge) painter.drawLine(x1, y1, x1, y2);
+        if (sides & Qt::TopEdge) painter.drawLine(x1, y1, x2, y1);
+        if (sides & Qt::LeftEdge) painter.drawLine(x1, y1, x1, y2);
         painter.setPen(bottomRight);
-        if (edges & Qt::BottomEdge) painter.drawLine(x1, y2, x2, y2);
-        if (edges & Qt::RightEdge) painter.drawLine(x2, y1, x2, y2);
+        if (sides & Qt::BottomEdge) painter.drawLine(x1, y2, x2, y2);
+        if (sides & Qt::RightEdge) painter.drawLine(x2, y1, x2, y2);
         r.adjust(1, 1, -1, -1);
     };
     auto bevel = [&](Bevel b) {
         const QColor light = fill.lighter(160), dark = fill.darker(200);
-        if (b == Bevel::Raised) frame(light, dark);
-        if (b == Bevel::Lowered) frame(dark, light);
+        if (b == Bevel::Raised) frame(light, dark, edges);
+        if (b == Bevel::Lowered) frame(dark, light, edges);
     };
-    if (border) frame(Qt::black, Qt::black);
+    // The bevel edges choose the bevels' sides only: a single border has four.
+    if (border)
+        frame(Qt::black, Qt::black, Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
     bevel(outer);
     bevel(inner);
 }

@@ -18,7 +18,7 @@ public:
     void setColor(const QColor &color);
     QColor color() const { return fill; }
     void setBevels(Bevel outer, Bevel inner, bool singleBorder);
-    // Which edges the bevels draw; all four by default.
+    // Which edges the bevels draw (not the single border); all four by default.
     void setBevelEdges(Qt::Edges edges);
 
 protected:

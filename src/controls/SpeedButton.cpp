@@ -7,6 +7,11 @@
 
 namespace ctl {
 
+namespace {
+// The platform's colours of a button's face and of its highlight.
+const QColor buttonFace(192, 192, 192), highlight(255, 255, 255);
+} // namespace
+
 SpeedButton::SpeedButton(QWidget *parent, const QString &name, const QRect &geometry)
     : QWidget(parent) {
     setObjectName(name);
@@ -53,9 +58,20 @@ void SpeedButton::pressIntoGroup() {
 }
 
 bool SpeedButton::event(QEvent *e) {
-    if (e->type() == QEvent::Enter || e->type() == QEvent::Leave) {
+    switch (e->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::Hide: // hidden, it is no longer under the pointer, whether or not a leave follows
         hovered = e->type() == QEvent::Enter;
         update();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        update(); // the pressed look
+        break;
+    default:
+        break;
     }
     return mouse.handle(e) || QWidget::event(e);
 }
@@ -64,10 +80,17 @@ void SpeedButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const bool sunken = down || mouse.leftHeld();
     const QRect r = rect().adjusted(0, 0, -1, -1);
+    // A flat button that stays down shows the platform's face for it, a light
+    // dither of highlight and button face, while the pointer is not over it:
+    // any caption colour stays readable on it, where the panel's colour
+    // beneath may be as dark as the caption.
+    if (down && !hovered) {
+        painter.fillRect(rect(), buttonFace);
+        painter.fillRect(rect(), QBrush(highlight, Qt::Dense4Pattern));
+    }
     if (sunken || hovered) {
         // Flat buttons show their edge only while pointed at or down.
         const QColor light(255, 255, 255, 180), dark(0, 0, 0, 140);
-        if (down) painter.fillRect(rect(), QColor(255, 255, 255, 60));
         painter.setPen(sunken ? dark : light);
         painter.drawLine(r.topLeft(), r.topRight());
         painter.drawLine(r.topLeft(), r.bottomLeft());

@@ -42,15 +42,28 @@ const PulseLibrary &pulse() {
 }
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
-// What the server holds ahead of the sink: enough to ride out a busy machine,
-// little enough that a new sound is heard at once.
-constexpr auto bufferLength = 60ms;
-// The writer hands over this much at a time and looks for a newer sound in
-// between, so a cut-off waits for at most one piece.
-constexpr auto pieceLength = 10ms;
-// A finished sound's stream is let go after this (well past its buffered
-// tail), so the sound server can idle the device.
+// The server is given a sound whole, up to this much of it (the longest
+// recording is 1.5 s), so a busy machine that keeps the sound thread waiting
+// cannot break into it; a longer sound gets the rest in parts as it plays.
+constexpr auto heldLength = 4000ms;
+// pa_simple always lets the server adjust the latency: the sink then plays
+// (tlength - 2 * minreq) / 2 ahead, the stream queues the rest and asks for
+// more once minreq has played. A minreq of half the held length leaves the
+// sink only this far ahead, so a cut-off and a new sound are heard at once
+// also where the sink cannot rewrite what it has taken.
+constexpr auto sinkLength = 20ms;
+constexpr auto partLength = heldLength / 2; // minreq
+// The server starts to play once this much is there, so the first sample
+// comes at once (a sound shorter than this does not play).
+constexpr auto prebufLength = 10ms;
+// A longer sound's next part is written this long after the server has room
+// for it, so the write does not wait for the server and a new sound is taken
+// at once.
+constexpr auto partMargin = 50ms;
+// A finished sound's stream is let go this long after its end, so the sound
+// server can idle the device.
 constexpr auto releaseDelay = 1000ms;
 // After the start, when the library is opened: the start windows are shown
 // by then on the slowest machines we know, and no one clicks sooner.
@@ -61,10 +74,18 @@ pa_sample_spec sampleSpec(const PcmFormat &format) {
             uint32_t(format.sampleRate), uint8_t(format.channelCount)};
 }
 
+uint32_t frameBytes(const pa_sample_spec &sampleFormat) {
+    return (sampleFormat.format == PA_SAMPLE_U8 ? 1 : 2) * sampleFormat.channels;
+}
+
 // Whole frames only, as the server wants them.
 uint32_t bytesFor(const pa_sample_spec &sampleFormat, std::chrono::microseconds duration) {
-    const uint32_t frame = (sampleFormat.format == PA_SAMPLE_U8 ? 1 : 2) * sampleFormat.channels;
-    return uint32_t(duration.count() * sampleFormat.rate / 1000000) * frame;
+    return uint32_t(duration.count() * sampleFormat.rate / 1000000) * frameBytes(sampleFormat);
+}
+
+std::chrono::microseconds durationOf(const pa_sample_spec &sampleFormat, qsizetype bytes) {
+    return std::chrono::microseconds(bytes / frameBytes(sampleFormat) * 1000000 /
+                                     sampleFormat.rate);
 }
 
 bool operator==(const pa_sample_spec &a, const pa_sample_spec &b) {
@@ -77,11 +98,10 @@ public:
     // Empty when there is no server to talk to.
     static std::unique_ptr<Stream> open(const QByteArray &name,
                                         const pa_sample_spec &sampleFormat) {
-        const uint32_t piece = bytesFor(sampleFormat, pieceLength);
-        // Playback starts after one piece, so even the shortest sound plays
-        // and a cut-off sound's successor starts at once.
-        const pa_buffer_attr buffer{uint32_t(-1), bytesFor(sampleFormat, bufferLength), piece,
-                                    piece, uint32_t(-1)};
+        const uint32_t part = bytesFor(sampleFormat, partLength);
+        const uint32_t target = 2 * (bytesFor(sampleFormat, sinkLength) + part);
+        const pa_buffer_attr buffer{uint32_t(-1), target, bytesFor(sampleFormat, prebufLength),
+                                    part, uint32_t(-1)};
         if (!pulse().loaded()) return nullptr;
         pa_simple *stream = pulse().open(nullptr, name.constData(), PA_STREAM_PLAYBACK, nullptr,
                                          "sound", &sampleFormat, nullptr, &buffer, nullptr);
@@ -95,11 +115,10 @@ public:
     const pa_sample_spec sampleFormat;
     // Throws away what the server still holds: the cut-off.
     bool flush() { return pulse().flush(stream, nullptr) == 0; }
-    // Waits while the server's buffer is full.
+    // Waits while the server has no room.
     bool write(const char *bytes, size_t size) {
         return pulse().write(stream, bytes, size, nullptr) == 0;
     }
-    uint32_t pieceBytes() const { return bytesFor(sampleFormat, pieceLength); }
 
 private:
     Stream(pa_simple *stream, const pa_sample_spec &sampleFormat)
@@ -135,6 +154,7 @@ struct AudioOutput::Worker {
 private:
     void run();
     void begin(const Sound &sound);
+    void next();
 
     const QByteArray name;
     std::mutex mutex;
@@ -145,7 +165,9 @@ private:
     // Touched by the sound thread only.
     std::unique_ptr<Stream> stream;
     QByteArray playing;
-    qsizetype at = 0;
+    qsizetype written = 0;
+    Clock::time_point started; // when the server got the sound's start
+    Clock::time_point due;     // of the next part, or of letting the stream go
 
     std::thread thread{[this] { run(); }}; // last: starts once the rest exists
 };
@@ -160,18 +182,12 @@ void AudioOutput::Worker::run() {
             lock.unlock();
             begin(sound);
             lock.lock();
-        } else if (at < playing.size()) {
+        } else if (stream && Clock::now() >= due) {
             lock.unlock();
-            const qsizetype size = std::min<qsizetype>(stream->pieceBytes(), playing.size() - at);
-            if (stream->write(playing.constData() + at, size_t(size))) {
-                at += size;
-            } else { // the server went away
-                stream.reset();
-                playing.clear();
-            }
+            next();
             lock.lock();
         } else if (stream) {
-            if (!changed.wait_for(lock, releaseDelay, woken)) stream.reset();
+            changed.wait_until(lock, due, woken);
         } else {
             changed.wait(lock, woken);
         }
@@ -185,7 +201,26 @@ void AudioOutput::Worker::begin(const Sound &sound) {
     if (stream && (!(stream->sampleFormat == sampleFormat) || !stream->flush())) stream.reset();
     if (!stream) stream = Stream::open(name, sampleFormat);
     playing = stream ? sound.samples : QByteArray();
-    at = 0;
+    written = 0;
+    started = due = Clock::now();
+}
+
+// Gives the server the sound, or its next part, or lets the stream go once
+// the sound has played out.
+void AudioOutput::Worker::next() {
+    const pa_sample_spec &sampleFormat = stream->sampleFormat;
+    const qsizetype held = bytesFor(sampleFormat, heldLength);
+    const qsizetype part = bytesFor(sampleFormat, partLength);
+    const qsizetype size = std::min(written == 0 ? held : part, playing.size() - written);
+    if (size == 0 || !stream->write(playing.constData() + written, size_t(size))) {
+        stream.reset(); // played out, or the server went away
+        return;
+    }
+    written += size;
+    // The server has room for the next part once as much has played.
+    due = started + (written < playing.size()
+                         ? durationOf(sampleFormat, written + part - held) + partMargin
+                         : durationOf(sampleFormat, playing.size()) + releaseDelay);
 }
 
 AudioOutput::AudioOutput() {

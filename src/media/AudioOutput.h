@@ -6,9 +6,10 @@
 #include <memory>
 
 // Plays sounds on the default PulseAudio sink. All server work happens on a
-// thread of its own, made once the event loop runs (or by the first sound), so a call never waits
-// for the sound server and a busy window does not starve the stream. Without a server sounds are
-// dropped silently.
+// thread of its own, made once the event loop runs (or by the first sound), so
+// a call never waits for the sound server. The server is given each sound
+// whole at its start, so a busy machine cannot starve the stream. Without a
+// server sounds are dropped silently.
 class AudioOutput : public SoundOutput {
 public:
     AudioOutput();

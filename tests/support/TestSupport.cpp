@@ -50,7 +50,9 @@ RealErrorBoxes::RealErrorBoxes(ReportRecorder &recorder)
     QObject::connect(&closer, &QTimer::timeout, [this] {
         if (QWidget *box = QApplication::activeModalWidget()) {
             ++shown;
+            if (whileUp) whileUp();
             box->close();
+            if (whileUp) QCoreApplication::processEvents();
         }
     });
     closer.start();

@@ -60,6 +60,10 @@ public:
     explicit RealErrorBoxes(ReportRecorder &recorder);
     ~RealErrorBoxes();
     int shown = 0;
+    // Runs while each box is up, just before it is closed: what the user does
+    // meanwhile. What the window system then tells as the box goes (where the
+    // pointer is) comes before the handler that raised the report goes on.
+    std::function<void()> whileUp;
 
 private:
     ReportRecorder &recorder;

@@ -68,8 +68,11 @@ numbers_id="$(open_module numbers "$numbers")"
 xdotool windowactivate --sync "$numbers_id"
 read -r ox oy < <(client_origin "$numbers_id")
 
-# A button of PanelButtons (at 4,4 in the panel, which fills the client area).
-button() { click_at $((4 + $1 + 26)) $((4 + $2 + 15)); }
+# A button of PanelButtons (at 4,4 in the panel, which lies at px,py: it fills
+# the client area until the window is maximised).
+px=0
+py=0
+button() { click_at $((px + 4 + $1 + 26)) $((py + 4 + $2 + 15)); }
 
 button 2 126 # 15
 wait_for "15: column 1 all birds" 5 alive shows bird 1 10
@@ -82,10 +85,35 @@ button 55 560 # 1000
 wait_for "1000: the window tiled with birds" 5 alive all_tiled
 
 click_at 450 300
-panel_back() { [ "$(client_pixel 150 700)" = "62 102 171" ]; }
+panel_back_at() { [ "$(client_pixel "$1" "$2")" = "62 102 171" ]; }
+panel_back() { panel_back_at 150 700; }
 wait_for "the panel back after a click" 5 alive panel_back
 all_tiled && fail "still tiled after the click"
 for k in 1 2 10; do shows bird "$k" 10 || fail "after 1000: column $k is not uncovered"; done
+
+# Maximised, the window surface shows around the centred panel: the thousand
+# view tiles it too, and the click that ends the view paints it back in the
+# window colour.
+maximised() { xprop -id "$numbers_id" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
+wmctrl -i -r "$numbers_id" -b add,maximized_vert,maximized_horz
+wait_for "numbers maximised" 5 alive maximised
+sleep 0.5
+read -r ox oy < <(client_origin "$numbers_id")
+read -r cw ch _ < <(geometry "$numbers_id")
+px=$((cw / 2 - 450))
+py=$((ch / 2 - 741 / 2))
+margin_x=$((px / 2))
+margin_y=$((ch / 2))
+((px > 20)) || fail "no margin beside the panel in the maximised window (${cw}x${ch})"
+margin_grey() { [ "$(client_pixel "$margin_x" "$margin_y")" = "51 51 51" ]; }
+wait_for "the margin of the maximised window in its colour" 5 alive margin_grey
+button 55 560 # 1000
+wait_for "1000: the margin tiled" 5 alive tiled_at "$margin_x" "$margin_y"
+click_at "$margin_x" "$margin_y"
+wait_for "the panel back in the maximised window" 5 alive panel_back_at $((px + 150)) $((py + 700))
+sleep 0.5
+maximised || fail "the click in the margin took the maximised state away"
+margin_grey || fail "the margin still shows the tiles after the click: $(client_pixel "$margin_x" "$margin_y")"
 
 end_program
 echo "PASS"

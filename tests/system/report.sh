@@ -8,13 +8,7 @@ zemiko="$(realpath "$1")"
 repo="$2"
 source "$(dirname "$0")/lib/session.bash"
 
-media="$(mktemp -d)"
-trap 'finish; rm -rf "$media"' EXIT
-mkdir "$media/IMAGE"
-ln -s "$repo/media/WAVE" "$media/WAVE"
-for picture in "$repo"/media/IMAGE/*; do
-    [ "$(basename "$picture")" = NAR.JPG ] || ln -s "$picture" "$media/IMAGE/"
-done
+media_without NAR.JPG
 
 start_program "$media"
 board_id="$(visible "$board")"

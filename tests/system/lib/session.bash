@@ -19,11 +19,26 @@ declare -A menu_button=([board]=12 [handwriting]=120 [numbers]=228 [calendar]=33
 
 output="$(mktemp)"
 pid=""
+scratch=()
 finish() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    rm -f "$output"
+    rm -rf "$output" "${scratch[@]}"
 }
 trap finish EXIT
+
+# Sets `media` to a folder of links to the media folder without the pictures
+# named, so that loading one of them brings the error report; it goes when the
+# test ends.
+media_without() {
+    media="$(mktemp -d)"
+    scratch+=("$media")
+    mkdir "$media/IMAGE"
+    ln -s "$repo/media/WAVE" "$media/WAVE"
+    local picture
+    for picture in "$repo"/media/IMAGE/*; do
+        [[ " $* " == *" $(basename "$picture") "* ]] || ln -s "$picture" "$media/IMAGE/"
+    done
+}
 
 fail() {
     echo "FAIL: $*" >&2

@@ -1,7 +1,8 @@
 #include "media/AudioOutput.h"
 
-#include <mmsystem.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <mmsystem.h>
 
 // Windows plays a sound from memory on its own, asynchronously, and a new
 // sound stops the one before: all the output has to keep is the file image

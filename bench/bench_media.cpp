@@ -21,7 +21,6 @@
 #include "media/Wave.h"
 
 #include <QApplication>
-#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -82,24 +81,6 @@ void benchPictures() {
         QFile::copy("IMAGE/AYI.jpg", QString("IMAGE/F%1.JPG").arg(i));
     benchLoad("LoadPictureFile \"image\\ayi.JPG\" (case-insensitive match)", "image\\ayi.JPG",
               {447, 313});
-}
-
-// A 44-byte header and the samples: the layout of every recording.
-QByteArray waveFile(const Sound &sound) {
-    const PcmFormat &format = sound.format;
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + sound.samples.size());
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(format.channelCount) << quint32(format.sampleRate)
-        << quint32(format.sampleRate * format.bytesPerFrame()) << quint16(format.bytesPerFrame())
-        << quint16(format.bytesPerSample() * 8);
-    out.writeRawData("data", 4);
-    out << quint32(sound.samples.size());
-    out.writeRawData(sound.samples.constData(), int(sound.samples.size()));
-    return bytes;
 }
 
 // Listens to the null sink's monitor through parec (Qt lists no monitor

@@ -135,7 +135,7 @@ bool MouseEvents::handle(QEvent *event) {
     case QEvent::Leave:
         // Qt repeats a leave to the control it last saw under the pointer when
         // a modal report opens from a handler of the next control: not twice.
-        if (!std::exchange(entered, false)) return false;
+        if (!entered) return false;
         setEntered(false);
         if (reportShowing()) {
             if (handlers.onMouseLeave) new DeferredLeave(control, handlers.onMouseLeave);

@@ -9,7 +9,8 @@
 // thread of its own, made once the event loop runs (or by the first sound), so
 // a call never waits for the sound server. The server is given each sound
 // whole at its start, so a busy machine cannot starve the stream. Without a
-// server sounds are dropped silently.
+// server sounds are dropped silently. The Windows build has its own
+// implementation (AudioOutputWindows.cpp), on the system's PlaySoundW.
 class AudioOutput : public SoundOutput {
 public:
     AudioOutput();

@@ -123,7 +123,9 @@ int main(int argc, char *argv[]) {
                  (judgeMemory && now.residentKB > warm.residentKB + 2048))
             grew = true;
         nextHour += 3600;
-        if (hour == hours) app.quit();
+        // Ends the loop outright: quit() would first ask every window to close,
+        // and a module window answers a close by hiding itself.
+        if (hour == hours) QCoreApplication::exit(0);
     });
     driver.start();
     app.exec();

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Zemiko need on Debian 12.
+# Installs what building, running and testing Zemiko need on Debian 12;
+# "setup.sh windows" adds what building for Windows and testing under Wine need.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,12 @@ packages=(
     pulseaudio pulseaudio-utils sox
     dpkg-dev file lintian desktop-file-utils appstream binutils-mingw-w64-x86-64
 )
+if [ "${1:-}" = windows ]; then
+    packages+=(
+        g++-mingw-w64-x86-64-posix mingw-w64-tools xz-utils ca-certificates
+        wine wine64 nsis zip unzip xclip
+    )
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -12,8 +12,10 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -100,8 +102,13 @@ QImage photo() {
 
 // While it lives, the test runs as the user "nobody" if it runs as root; the
 // folders on the way are opened up so that only what a row changed stops it.
+// Windows has no such user to switch to, nor the rows that need one.
 struct OrdinaryUser {
     explicit OrdinaryUser(bool wanted) {
+#ifdef Q_OS_WIN
+        Q_UNUSED(wanted);
+    }
+#else
         if (!wanted || geteuid() != 0) return;
         for (const QString &folder : {QDir::currentPath() + "/..", QDir::currentPath()})
             QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ExeOther);
@@ -111,6 +118,7 @@ struct OrdinaryUser {
     ~OrdinaryUser() {
         if (switched) QVERIFY(seteuid(0) == 0);
     }
+#endif
     bool switched = false;
 };
 
@@ -215,6 +223,9 @@ private slots:
         QTest::newRow("directory in its place")
             << Setup([](ctl::Image &) { QDir().mkpath("IMAGE/AYI.jpg"); }) << "IMAGE\\AYI.jpg"
             << QColor() << "Cannot open file \"%1/IMAGE/AYI.jpg\". Is a directory.";
+#ifndef Q_OS_WIN
+        // Windows has no unreadable files of one's own, nor pipes, devices or
+        // symbolic links among a folder's files.
         QTest::newRow("no read permission")
             << Setup([](ctl::Image &) {
                    write("IMAGE/AYI.jpg", jpeg(Qt::red));
@@ -229,11 +240,13 @@ private slots:
                })
             << "IMAGE\\AYI.jpg" << QColor()
             << "Cannot open file \"%1/IMAGE/AYI.jpg\". Permission denied.";
+#endif
         QTest::newRow("jpeg with a newline after its end")
             << file(jpeg(Qt::red) + "\n") << "IMAGE\\AYI.jpg" << QColor(Qt::red) << QString();
         QTest::newRow("jpeg with zero bytes after its end")
             << file(photoJpeg() + QByteArray(16, 0)) << "IMAGE\\AYI.jpg" << centre(photo())
             << QString();
+#ifndef Q_OS_WIN
         const QString notRegular = "Cannot open file \"%1/IMAGE/AYI.jpg\". Not a regular file.";
         QTest::newRow("named pipe")
             << Setup([](ctl::Image &) { QVERIFY(mkfifo("IMAGE/AYI.jpg", 0644) == 0); })
@@ -241,6 +254,7 @@ private slots:
         QTest::newRow("link to an endless device")
             << Setup([](ctl::Image &) { QVERIFY(QFile::link("/dev/zero", "IMAGE/AYI.jpg")); })
             << "IMAGE\\AYI.jpg" << QColor() << notRegular;
+#endif
         QTest::newRow("sparse file of 2 GB")
             << Setup([](ctl::Image &) {
                    write("IMAGE/AYI.jpg", jpeg(Qt::red));
@@ -248,10 +262,12 @@ private slots:
                })
             << "IMAGE\\AYI.jpg" << QColor()
             << "Cannot open file \"%1/IMAGE/AYI.jpg\". File too large.";
+#ifndef Q_OS_WIN
         QTest::newRow("link loop")
             << Setup([](ctl::Image &) { QVERIFY(QFile::link("AYI.jpg", "IMAGE/AYI.jpg")); })
             << "IMAGE\\AYI.jpg" << QColor()
             << "Cannot open file \"%1/IMAGE/AYI.jpg\". Too many levels of symbolic links.";
+#endif
         QTest::newRow("gif claiming 60000x60000")
             << file(gif(60000, 60000)) << "IMAGE\\AYI.jpg" << QColor() << undecodable;
         QTest::newRow("jpeg claiming 60000x60000")
@@ -302,9 +318,15 @@ private slots:
 
     // Into an image of a hidden window (decoded when first painted) and into
     // a shown one (decoded at once): both end alike.
-    void load() { loadInto(false); }
-    void loadIntoShownImage_data() { load_data(); }
-    void loadIntoShownImage() { loadInto(true); }
+    void load() {
+        loadInto(false);
+    }
+    void loadIntoShownImage_data() {
+        load_data();
+    }
+    void loadIntoShownImage() {
+        loadInto(true);
+    }
 
     // The checks a file must pass refuse none of the program's own pictures.
     void everyMediaPictureLoads_data() {

@@ -11,7 +11,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -101,8 +103,10 @@ private slots:
         write("WAVE/AYI.wav", wave({}, word));
         write(root.path() + "/embedded/13", wave({.channels = 2, .rate = 32000}, letter));
         write(root.path() + "/outside.wav", wave({}, word));
+#ifndef Q_OS_WIN
         QVERIFY(mkfifo("WAVE/PIPE.wav", 0644) == 0);
         QVERIFY(QFile::link("/dev/zero", "WAVE/ZERO.wav"));
+#endif
         output.started.clear();
         player = std::make_unique<SoundPlayer>(output, root.path() + "/embedded");
     }
@@ -122,9 +126,11 @@ private slots:
         QTest::newRow("missing folder") << "SES\\AYI.wav" << false;
         QTest::newRow("path climbing out") << "WAVE\\..\\..\\outside.wav" << false;
         QTest::newRow("folder instead of file") << "WAVE" << false;
+#ifndef Q_OS_WIN
         // Neither may freeze the window: a pipe waits for a writer, a device never ends.
         QTest::newRow("named pipe") << "WAVE\\PIPE.wav" << false;
         QTest::newRow("link to an endless device") << "WAVE\\ZERO.wav" << false;
+#endif
         QTest::newRow("unknown embedded number") << "embedded:77" << false;
         QTest::newRow("embedded number 0") << "embedded:0" << false;
     }

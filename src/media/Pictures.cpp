@@ -5,6 +5,7 @@
 #include "media/MediaPath.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImageReader>
 #include <QtEndian>
 #include <cstring>
@@ -15,12 +16,14 @@ namespace {
 // dimensions, or is enormous, fails instead of exhausting memory.
 constexpr int limitMB = 64;
 
+// Paths are shown as the system writes them (backslashes on Windows).
 [[noreturn]] void cannotOpen(const QString &path, const QString &reason) {
-    throw ctl::Error(QString("Cannot open file \"%1\". %2.").arg(path, reason));
+    throw ctl::Error(
+        QString("Cannot open file \"%1\". %2.").arg(QDir::toNativeSeparators(path), reason));
 }
 
 QString unreadable(const QString &path, const QString &reason) {
-    return QString("Cannot read picture \"%1\". %2.").arg(path, reason);
+    return QString("Cannot read picture \"%1\". %2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
 [[noreturn]] void cannotRead(const QString &path, const QString &reason) {

@@ -24,10 +24,10 @@ qt_features_off=(
     sql network printsupport concurrent xml sharedmemory systemsemaphore
     pdf textodfwriter textmarkdownreader textmarkdownwriter
     systemtrayicon sessionmanager undocommand undostack undogroup undoview
-    graphicsview mdiarea dockwidget wizard splashscreen
-    filedialog colordialog fontdialog inputdialog progressdialog errormessage
+    graphicsview mdiarea wizard splashscreen
+    filedialog colordialog fontdialog progressdialog errormessage
     columnview listwidget treewidget tablewidget textbrowser syntaxhighlighter
-    lcdnumber dial keysequenceedit fontcombobox toolbox commandlinkbutton
+    lcdnumber dial keysequenceedit fontcombobox toolbox
     style_stylesheet style_fusion
     # Debian's source leaves out the tablet header (wintab.h).
     tabletevent

@@ -377,7 +377,7 @@ private:
             QVERIFY2(near(centre(drawn), shown), qPrintable(centre(drawn).name()));
         } else {
             QCOMPARE(failures.size(), 1);
-            const QString expected = message.arg(QDir::currentPath());
+            const QString expected = QDir::toNativeSeparators(message.arg(QDir::currentPath()));
             QVERIFY2(message.size() && failures[0].startsWith(expected), qPrintable(failures[0]));
             QCOMPARE(image.picture(), previous);
             QCOMPARE(centre(drawn), QColor(Qt::green));

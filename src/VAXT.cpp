@@ -13,6 +13,7 @@
 #include <QCalendarWidget>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
 #include <QTextCharFormat>
@@ -180,6 +181,10 @@ bool isNumber(const QString &name) {
 void setDayHeaders(QCalendarWidget *calendar) {
     calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     const auto *grid = calendar->findChild<QTableView *>();
+    // Qt keeps each column at least as wide as its style's smallest header,
+    // which with the Windows style adds up to more than the 198 pixels; the
+    // columns share the width whatever the style.
+    grid->horizontalHeader()->setMinimumSectionSize(0);
     if (std::ranges::none_of(dayHeaders(grid), isNumber)) return;
     calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     // The columns share the width; in each, the item delegate keeps a focus

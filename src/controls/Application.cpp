@@ -39,6 +39,12 @@ HintSettings &settings() {
 class HintFilter : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show && watched->inherits("QTipLabel")) {
+            // On Windows a new hint box ends up in the system's colours (its
+            // styles polish it so): the program's hint colour goes back on as it shows.
+            static_cast<QWidget *>(watched)->setPalette(QToolTip::palette());
+            return false;
+        }
         if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) return false;
         auto *widget = static_cast<QWidget *>(watched);
         // Hints show over any window of the program while one of them is active.

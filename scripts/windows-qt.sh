@@ -19,7 +19,7 @@ qt_configure=(
     -opengl desktop -no-dbus -no-harfbuzz
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-freetype
 )
-# Windows itself needs neither; the program needs none of the rest.
+# Off: what the program never uses.
 qt_features_off=(
     sql network printsupport concurrent xml sharedmemory systemsemaphore
     pdf textodfwriter textmarkdownreader textmarkdownwriter
@@ -79,10 +79,13 @@ build_qt() {
     rm -rf "$work"
     mkdir -p "$work/build"
     fetch_qt_source "$work"
+    # Qt's CMake files remember the toolchain file: a copy of their own, so
+    # that the build outlives the clone it came from.
+    cp "$top/packaging/windows/mingw-toolchain.cmake" "$work/"
     local features=() feature
     for feature in "${qt_features_off[@]}"; do features+=("-DFEATURE_$feature=OFF"); done
     (cd "$work/build" && "$work/src/configure" "${qt_configure[@]}" -- -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$top/packaging/windows/mingw-toolchain.cmake" \
+        -DCMAKE_TOOLCHAIN_FILE="$work/mingw-toolchain.cmake" \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${features[@]}") \
         >"$work/configure.log" 2>&1 || {
         tail -n 40 "$work/configure.log" >&2

@@ -41,21 +41,28 @@ wait_for "main menu's client 664 x 122" 10 alive test "$(size "$menu_id")" = "66
 board_id="$(visible "$board")"
 wait_for "board's client 900 x 741" 10 alive test "$(size "$board_id")" = "900 741"
 
-# "A a", the board's first cell (111 x 156 at 2,2): its sound at the null sink.
+# "A a", the board's first cell (111 x 156 at 2,2): a click on its letter,
+# and its sound at the null sink (Wine opens the sound device on the first
+# sound, which in a new prefix takes a moment).
 recording="$(mktemp)"
 scratch+=("$recording")
-raw=(--raw --format=s16le --rate=44100 --channels=1)
-parec -d null.monitor "${raw[@]}" >"$recording" &
+# A short latency, or the recorder holds back what it heard for a second or more.
+parec -d null.monitor --raw --format=s16le --rate=44100 --channels=1 --latency-msec=10 \
+    >"$recording" &
 recorder=$!
+# Left running, the recorder would hold the test's output open.
+trap 'kill "$recorder" 2>/dev/null; finish; wine_done' EXIT
 sleep 0.5
-xdotool mousemove --window "$board_id" 57 100 click 1
-sleep 2
+xdotool windowactivate --sync "$board_id" 2>/dev/null
+xdotool mousemove --window "$board_id" 57 30
+sleep 0.3
+peak() { sox -t raw -e signed -b 16 -r 44100 -c 1 "$recording" -n stat 2>&1 | awk '/Maximum amplitude/ {print $NF}'; }
+heard() { awk -v p="$(peak)" 'BEGIN { exit !(p > 0.05) }'; }
+xdotool click 1
+wait_for "the sound of A a at the null sink" 10 alive heard
 kill "$recorder"
 wait "$recorder" 2>/dev/null
-peak="$(sox -t raw -e signed -b 16 -r 44100 -c 1 "$recording" -n stat 2>&1 | awk '/Maximum amplitude/ {print $NF}')"
-awk -v p="${peak:-0}" 'BEGIN { exit !(p > 0.05) }' ||
-    fail "no sound at the null sink after a click on A a (peak ${peak:-none})"
-echo "A a at the null sink: peak $peak"
+echo "A a at the null sink: peak $(peak)"
 
 # Each main-menu button shows its window; Esc hides it again.
 for which in board handwriting numbers calendar info; do

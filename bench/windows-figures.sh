@@ -24,7 +24,7 @@ echo "== start-up under Wine against the bare window (Windows' private bytes for
 # where Wine has started before.
 (cd "$top/media" && "$top/tests/windows/wine-run" "$qt" "$windows_build/bench_startup.exe" 1 >/dev/null)
 export WINEPREFIX="$windows_build/wineprefix" WINEDEBUG=-all
-wineserver -p
+wineserver -p 2>/dev/null || true
 (cd "$top/media" && "$top/tests/windows/wine-run" "$qt" "$windows_build/bench_startup.exe" "$runs") |
     tr -d '\r'
 
@@ -36,7 +36,7 @@ click_figures() {
     local program=$! tries=300 board_id=""
     while [ -z "$board_id" ] && ((tries-- > 0)); do
         sleep 0.1
-        board_id="$(xdotool search --onlyvisible --name "$board" 2>/dev/null | head -n 1)"
+        board_id="$(xdotool search --onlyvisible --name "$board" 2>/dev/null | head -n 1 || true)"
     done
     sleep 1
     echo "$name: $(python3 "$top/bench/click_to_sound.py" "$board_id" 30)"

@@ -9,7 +9,6 @@ set -uo pipefail
 build="$(realpath "$1")"
 repo="$2"
 source "$(dirname "$0")/lib/wine.bash"
-source "$repo/tests/system/lib/installed.bash"
 
 maker="$(sed -n 's/^ZEMIKO_MAKER:STRING=//p' "$build/CMakeCache.txt")"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"

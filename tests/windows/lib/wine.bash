@@ -1,17 +1,10 @@
 # Shared by the Wine tests: a fresh Wine prefix for each test, on the display
 # and sound server the test script started (Wine plays through PulseAudio).
 # Sourced after setting `build` (the Windows build folder) and `repo`; brings
-# the waits and window finders of the Linux system tests along.
+# the waits, window finders and checks of the Linux system tests along.
 
 source "$repo/tests/system/lib/session.bash"
-
-need() {
-    local command
-    for command in "$@"; do
-        command -v "$command" >/dev/null ||
-            fail "$command is missing (scripts/setup.sh windows installs it)"
-    done
-}
+source "$repo/tests/system/lib/installed.bash"
 need wine wineserver winepath xdotool xclip pactl parec sox unzip
 
 # One prefix per test, gone when it ends; no dialog offers to fetch Mono or Gecko.
@@ -48,8 +41,7 @@ registry() {
 # does; the test's pid is that of `start`, which ends with the program and
 # with its exit status.
 start_windows_program() {
-    xdpyinfo >/dev/null 2>&1 || fail "no X display (DISPLAY='${DISPLAY:-}')"
-    xdotool mousemove 0 0
+    ready_to_start
     wine start /wait "$@" >"$output" 2>&1 &
     pid=$!
     wait_for_start_windows
@@ -58,8 +50,7 @@ start_windows_program() {
 # Starts the program by a shortcut, as the Start menu does. `start` returns
 # at once then, so the test's pid is that of the program's own process.
 start_by_shortcut() {
-    xdpyinfo >/dev/null 2>&1 || fail "no X display (DISPLAY='${DISPLAY:-}')"
-    xdotool mousemove 0 0
+    ready_to_start
     wine start "$1" >"$output" 2>&1 || fail "start could not open $1"
     wait_for "the program's process" 30 program_process
     wait_for_start_windows
@@ -75,6 +66,12 @@ program_process() {
         fi
     done
     return 1
+}
+
+# A display to start on, and the pointer out of the way of the start windows' hints.
+ready_to_start() {
+    xdpyinfo >/dev/null 2>&1 || fail "no X display (DISPLAY='${DISPLAY:-}')"
+    xdotool mousemove 0 0
 }
 
 wait_for_start_windows() {

@@ -39,7 +39,7 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAG
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
 cmake --build "$build"
 rm -rf "$build/packages"
-(cd "$build" && cpack -G "NSIS;ZIP" -B "$build/packages" >/dev/null)
+(cd "$build" && cpack -B "$build/packages" >/dev/null)
 # Only the two files users get; CPack leaves its work folder beside them.
 rm -rf "$build/packages/_CPack_Packages"
 ls -l "$build/packages"

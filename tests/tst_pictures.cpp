@@ -4,6 +4,7 @@
 #include "controls/Errors.h"
 #include "controls/Image.h"
 #include "media/Media.h"
+#include "media/MediaPath.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -174,6 +175,24 @@ private slots:
         QDir::setCurrent(previousDirectory);
         QDir(root.path()).removeRecursively();
         QDir().mkpath(root.path());
+    }
+
+    void twoTimesName_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("twoTimes");
+        QTest::newRow("media path") << R"(IMAGE\NAR.JPG)"
+                                    << R"(IMAGE\NAR@2x.JPG)";
+        QTest::newRow("resource") << ":/art/menu/Rand.png"
+                                  << ":/art/menu/Rand@2x.png";
+        QTest::newRow("dot in a folder name") << R"(my.media\IMAGE)"
+                                              << R"(my.media\IMAGE@2x)";
+        QTest::newRow("two dots") << "IMAGE/a.b.gif"
+                                  << "IMAGE/a.b@2x.gif";
+    }
+    void twoTimesName() {
+        QFETCH(QString, path);
+        QFETCH(QString, twoTimes);
+        QCOMPARE(twoTimesPath(path), twoTimes);
     }
 
     void load_data() {

@@ -55,6 +55,13 @@ MediaFile resolveMediaPath(const QString &mediaPath) {
     return {resolved, true};
 }
 
+QString twoTimesPath(const QString &path) {
+    const qsizetype nameStart = qMax(path.lastIndexOf('/'), path.lastIndexOf('\\')) + 1;
+    qsizetype dot = path.lastIndexOf('.');
+    if (dot < nameStart) dot = path.size();
+    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
 #ifdef Q_OS_WIN
 
 // Windows has no pipes or devices among a folder's files to wait on; what is

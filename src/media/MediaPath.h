@@ -16,6 +16,11 @@ struct MediaFile {
 // or absolute) never match.
 MediaFile resolveMediaPath(const QString &mediaPath);
 
+// The same picture drawn at twice the resolution, for screens scaled above
+// 1: "IMAGE\NAR.JPG" -> "IMAGE\NAR@2x.JPG", ":/art/menu/Rand.png" ->
+// ":/art/menu/Rand@2x.png". Works on media paths and resource paths alike.
+QString twoTimesPath(const QString &path);
+
 // The bytes of a media file, or why there are none.
 struct MediaBytes {
     QByteArray bytes;

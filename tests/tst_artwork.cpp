@@ -1,7 +1,10 @@
 // Every picture the windows load must be there under the exact name they ask
 // for, decode by its content as the format its name promises (the program
 // decodes media pictures by content, the designs by extension), and have the
-// pixel size the window layouts were drawn for.
+// pixel size the window layouts were drawn for; and beside each the same
+// picture drawn at twice the resolution, for screens scaled above 100 %.
+#include "media/MediaPath.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtTest>
@@ -40,6 +43,8 @@ class ArtworkTest : public QObject {
 private slots:
     void picture_data();
     void picture();
+    void twoTimesPartner_data() { picture_data(); }
+    void twoTimesPartner();
 };
 
 void ArtworkTest::picture_data() {
@@ -140,6 +145,22 @@ void ArtworkTest::picture() {
     } else {
         QCOMPARE(image.size(), size);
     }
+    if (transparentGround.contains(path)) QVERIFY2(image.hasAlphaChannel(), "no transparency");
+}
+
+void ArtworkTest::twoTimesPartner() {
+    QFETCH(QString, path);
+    QFETCH(QByteArray, format);
+
+    const QString twoTimes = twoTimesPath(path);
+    QVERIFY2(QFileInfo::exists(twoTimes), qPrintable(twoTimes + " missing"));
+    QImageReader reader(twoTimes);
+    reader.setDecideFormatFromContent(true);
+    QCOMPARE(reader.format(), format);
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    // Twice the picture the program shows at 100 %, whose size picture() checks.
+    QCOMPARE(image.size(), QImageReader(path).size() * 2);
     if (transparentGround.contains(path)) QVERIFY2(image.hasAlphaChannel(), "no transparency");
 }
 

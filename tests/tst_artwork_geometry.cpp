@@ -168,6 +168,46 @@ private slots:
         QVERIFY2(qAbs(left - right) <= 1, qPrintable(report()));
     }
 
+    // The letter cards of the grammar picture, as it was laid out: 69 x 60 at a
+    // 73 px pitch from x = 12; vowels in one row, consonants in rows of 12.
+    void grammarCardsKeepFreePaper_data() {
+        QTest::addColumn<QRect>("card");
+        const QString vowels[] = {"A a", "E e", "Ə ə", "I ı", "İ i", "O o", "Ö ö", "U u", "Ü ü"};
+        const QString consonants[] = {"B b", "C c", "Ç ç", "D d", "F f", "G g", "Ğ ğ", "H h",
+                                      "X x", "J j", "K k", "Q q", "L l", "M m", "N n", "P p",
+                                      "R r", "S s", "Ş ş", "T t", "V v", "Y y", "Z z"};
+        const auto card = [](int column, int top) { return QRect(12 + column * 73, top, 69, 60); };
+        for (int i = 0; i < 9; ++i)
+            QTest::newRow(qPrintable(vowels[i])) << card(i, 52);
+        for (int i = 0; i < 23; ++i)
+            QTest::newRow(qPrintable(consonants[i])) << card(i % 12, i < 12 ? 174 : 244);
+    }
+    void grammarCardsKeepFreePaper() {
+        QFETCH(QRect, card);
+        const QImage picture = load(mediaPicture("Qramatika.JPG"));
+        // The 2 px frame line lies on the card's edge; the paper starts inside
+        // it. Across, only rows clear of the rounded corners count, and down,
+        // only such columns, so the frame's curve is never taken for ink.
+        const QRect paper = card.adjusted(1, 1, -2, -2), clear = paper.adjusted(10, 10, -10, -10);
+        const auto inked = [&](int x, int y) { return qGreen(picture.pixel(x, y)) < 128; };
+        QRect across, down;
+        for (int y = paper.top(); y <= paper.bottom(); ++y)
+            for (int x = paper.left(); x <= paper.right(); ++x)
+                if (inked(x, y)) {
+                    if (y >= clear.top() && y <= clear.bottom()) across |= QRect(x, y, 1, 1);
+                    if (x >= clear.left() && x <= clear.right()) down |= QRect(x, y, 1, 1);
+                }
+        QVERIFY2(across.isValid() && down.isValid(), "no letters on the card");
+        const int free[] = {across.left() - paper.left(), paper.right() - across.right(),
+                            down.top() - paper.top(), paper.bottom() - down.bottom()};
+        QVERIFY2(*std::min_element(std::begin(free), std::end(free)) >= 7,
+                 qPrintable(QString("free paper left %1, right %2, top %3, bottom %4")
+                                .arg(free[0])
+                                .arg(free[1])
+                                .arg(free[2])
+                                .arg(free[3])));
+    }
+
     void arithmeticChartIsProgressive() {
         QFile file(":/art/zahlen/hesab.jpg");
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -48,23 +48,6 @@ QString &rootFolder() {
     return root;
 }
 
-QString &webSetting() {
-    static QString web = QStringLiteral("https://zemiko.example/");
-    return web;
-}
-
-QString &emailSetting() {
-    static QString mail = QStringLiteral("info@zemiko.example");
-    return mail;
-}
-
-QString webAddress() {
-    return webSetting();
-}
-QString email() {
-    return emailSetting();
-}
-
 namespace {
 
 QString target(const QString &path) {

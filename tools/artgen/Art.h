@@ -48,8 +48,4 @@ QImage emojiGlyph(const QString &text, int pixelSize);
 // A font by family, pixel height and weight.
 QFont font(const QString &family, int pixelSize, bool bold = false);
 
-// The maker's address printed on pictures (the generator's --web option).
-QString webAddress();
-QString email();
-
 } // namespace art

@@ -145,13 +145,15 @@ void notice() {
     p.drawRect(QRectF(1, 1, 344, 151));
     style::text(p, QRectF(0, 4, 346, 30), QStringLiteral("Zemiko"), style::script(26),
                 QColor(180, 30, 40));
+    // Lines 2 and 3 stay blank: the program writes its maker line and web
+    // address there from its own build settings.
     const QStringList lines = {
         QStringLiteral("Azerbaijani alphabet for children"),
         QStringLiteral("uşaqlar üçün Azərbaycan əlifbası"),
-        QStringLiteral("© Zemiko · %1").arg(art::email()),
-        art::webAddress(),
-        QStringLiteral("Free software, given away free of charge."),
-        QStringLiteral("Azad proqramdır, pulsuz paylanır."),
+        QString(),
+        QString(),
+        QStringLiteral("Freeware: free of charge, all rights reserved."),
+        QStringLiteral("Pulsuz proqramdır, bütün hüquqlar qorunur."),
     };
     const QFont font = art::font(QStringLiteral("DejaVu Sans"), 12);
     for (int i = 0; i < lines.size(); ++i)

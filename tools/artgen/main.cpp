@@ -8,8 +8,6 @@ namespace art {
 std::map<QString, std::pair<Renderer, Scales>> &renderers();
 int &scaleSetting();
 QString &rootFolder();
-QString &webSetting();
-QString &emailSetting();
 } // namespace art
 
 int main(int argc, char *argv[]) {
@@ -19,13 +17,9 @@ int main(int argc, char *argv[]) {
     parser.setApplicationDescription("Renders every picture of Zemiko.");
     parser.addHelpOption();
     parser.addOption({"root", "Repository folder.", "folder", "."});
-    parser.addOption({"web", "Maker's web address.", "address", art::webAddress()});
-    parser.addOption({"email", "Maker's e-mail address.", "address", art::email()});
     parser.addPositionalArgument("renderers", "Renderers to run (all when none is named).");
     parser.process(app);
     art::rootFolder() = parser.value("root");
-    art::webSetting() = parser.value("web");
-    art::emailSetting() = parser.value("email");
 
     const QStringList wanted = parser.positionalArguments();
     for (const auto &[name, renderer] : art::renderers()) {

@@ -24,7 +24,7 @@ install(TARGETS zemiko RUNTIME DESTINATION ${programdir})
 install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/installed/zemiko DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${media}/IMAGE ${media}/WAVE DESTINATION ${datadir})
 
-foreach(size 16 32 48 64 128 256)
+foreach(size 16 22 24 32 48 64 128 256)
     install(FILES icons/${size}.png RENAME ${ZEMIKO_APP_ID}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()

@@ -44,7 +44,7 @@ for wanted in usr/bin/zemiko usr/share/zemiko/IMAGE usr/share/zemiko/WAVE \
     "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
     [ -e "$root/$wanted" ] || fail "not in the package: $wanted"
 done
-for size in 16 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
     [ "$(identify -format %wx%h "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png")" = \
         "${size}x$size" ] || fail "no ${size}x$size icon"
 done

@@ -59,6 +59,10 @@ grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" ||
 
 elsewhere="$scratch/some other folder"
 mkdir -p "$elsewhere"
+# The command passes its arguments on: the program answers the version.
+answer="$(cd "$elsewhere" && PATH="$root/usr/bin:$PATH" timeout 10 zemiko --version 2>&1)"
+[ "$answer" = "Zemiko $(dpkg-deb -f "$deb" Version)" ] ||
+    fail "the zemiko command does not pass its arguments on: '$answer'"
 # As the desktop entry does: the command `zemiko`, found on PATH.
 PATH="$root/usr/bin:$PATH" run_through zemiko "$elsewhere"
 

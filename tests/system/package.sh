@@ -66,6 +66,14 @@ answer="$(cd "$elsewhere" && PATH="$root/usr/bin:$PATH" timeout 10 zemiko --vers
 # As the desktop entry does: the command `zemiko`, found on PATH.
 PATH="$root/usr/bin:$PATH" run_through zemiko "$elsewhere"
 
+# The desktop tells the program's windows by their X11 class, as its entry names it.
+PATH="$root/usr/bin:$PATH" start_program "$elsewhere"
+class="$(xprop -id "$menu_id" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = ".*", "\(.*\)"$/\1/p')"
+named="$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$id.desktop")"
+[ -n "$class" ] && [ "$class" = "$named" ] ||
+    fail "the windows' class '$class' is not the desktop entry's StartupWMClass '$named'"
+end_program
+
 # The installed program itself, started from the same folder, lacks its media:
 # the first error report comes up while the windows are being created.
 (cd "$elsewhere" && exec "$root/usr/libexec/zemiko/zemiko") >"$output" 2>&1 &

@@ -32,7 +32,7 @@ echo "depends: $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -f "$deb" Depends | grep -qw libpulse0 || fail "the package does not depend on libpulse0"
 
 # Warnings are listed; errors fail.
-lintian --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1
+lintian --tag-display-limit 0 --display-info "$deb" >"$scratch/lintian.log" 2>&1
 cat "$scratch/lintian.log"
 grep -q '^E: ' "$scratch/lintian.log" && fail "lintian reports errors"
 
@@ -56,6 +56,20 @@ grep -qx 'Exec=zemiko' "$root/usr/share/applications/$id.desktop" ||
     fail "the desktop entry does not start the zemiko command"
 grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" ||
     fail "the desktop entry does not name the installed icon"
+
+# Every licence in the copyright file carries its text, the program's own as it
+# is in the repository; the metainfo names the licence the copyright file does.
+licence="$(python3 "$repo/tests/tools/dep5_licences.py" "$root/usr/share/doc/zemiko/copyright")" ||
+    fail "the copyright file lacks a licence text"
+licence_file="$(sed -n 's/^ZEMIKO_LICENSE_FILE:[A-Z]*=//p' "$build/CMakeCache.txt")"
+cmp "$repo/$licence_file" "$root/usr/share/doc/zemiko/$(basename "$licence_file")" ||
+    fail "the program's licence text '$licence_file' is not in the documentation folder"
+project_licence="$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' \
+    "$root/usr/share/metainfo/$id.metainfo.xml")"
+[ "$project_licence" = "$licence" ] ||
+    fail "the metainfo's licence '$project_licence' is not the copyright file's '$licence'"
+grep -E '^[EWIP]: zemiko: [^ ]*(copyright|dep5|licen[cs]e)' "$scratch/lintian.log" &&
+    fail "lintian finds fault with the copyright file"
 
 elsewhere="$scratch/some other folder"
 mkdir -p "$elsewhere"

@@ -71,6 +71,24 @@ project_licence="$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p'
 grep -E '^[EWIP]: zemiko: [^ ]*(copyright|dep5|licen[cs]e)' "$scratch/lintian.log" &&
     fail "lintian finds fault with the copyright file"
 
+# The metainfo's description in Azerbaijani too, each paragraph and list item,
+# and where to find help and report faults.
+metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+python3 - "$metainfo" <<'EOF' || fail "the metainfo's description is not whole in Azerbaijani"
+import sys, xml.etree.ElementTree as tree
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+description = tree.parse(sys.argv[1]).getroot().find("description")
+for tag in "p", "li":
+    english = [e for e in description.iter(tag) if lang not in e.attrib]
+    azerbaijani = [e for e in description.iter(tag) if e.get(lang) == "az" and e.text.strip()]
+    if not english or len(azerbaijani) != len(english):
+        sys.exit(f"<{tag}>: {len(english)} in English, {len(azerbaijani)} in Azerbaijani")
+EOF
+for type in help bugtracker; do
+    grep -q "<url type=\"$type\">https://[^<]\+</url>" "$metainfo" ||
+        fail "the metainfo has no $type address"
+done
+
 elsewhere="$scratch/some other folder"
 mkdir -p "$elsewhere"
 # The command passes its arguments on: the program answers the version.

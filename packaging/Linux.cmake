@@ -33,6 +33,10 @@ install(FILES icons/zemiko.svg RENAME ${ZEMIKO_APP_ID}.svg
 
 configure_file(${linux}/zemiko.desktop.in ${ZEMIKO_APP_ID}.desktop @ONLY)
 configure_file(${linux}/zemiko.metainfo.xml.in ${ZEMIKO_APP_ID}.metainfo.xml @ONLY)
+# The licence text as a Debian copyright file wants it: each line indented,
+# an empty line as a dot.
+string(REPLACE "\n" "\n " ZEMIKO_LICENSE_DEP5 " ${ZEMIKO_LICENSE_TEXT}")
+string(REPLACE "\n \n" "\n .\n" ZEMIKO_LICENSE_DEP5 "${ZEMIKO_LICENSE_DEP5}")
 configure_file(${linux}/copyright.in copyright @ONLY)
 configure_file(${linux}/changelog.in changelog @ONLY)
 configure_file(${linux}/zemiko.1.in zemiko.1 @ONLY)
@@ -50,7 +54,7 @@ foreach(name changelog zemiko.1)
 endforeach()
 add_custom_target(packaging_docs ALL DEPENDS changelog.gz zemiko.1.gz)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
-    ${PROJECT_SOURCE_DIR}/LICENSES/Apache-2.0.txt ${PROJECT_SOURCE_DIR}/LICENSES/OFL-1.1.txt
+    ${licence_file} ${PROJECT_SOURCE_DIR}/LICENSES/Apache-2.0.txt ${PROJECT_SOURCE_DIR}/LICENSES/OFL-1.1.txt
     ${PROJECT_SOURCE_DIR}/LICENSES/Bitstream-Vera.txt
     DESTINATION ${docdir})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/zemiko.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -63,7 +63,7 @@ execute_process(COMMAND dpkg-parsechangelog -l ${ZEMIKO_QT_SOURCE_DIR}/debian/ch
     OUTPUT_VARIABLE ZEMIKO_QT_DEBIAN_VERSION OUTPUT_STRIP_TRAILING_WHITESPACE)
 configure_file(windows/licence.txt.in licence.txt @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/licence.txt
-    ${PROJECT_SOURCE_DIR}/LICENSES/Apache-2.0.txt ${PROJECT_SOURCE_DIR}/LICENSES/OFL-1.1.txt
+    ${licence_file} ${PROJECT_SOURCE_DIR}/LICENSES/Apache-2.0.txt ${PROJECT_SOURCE_DIR}/LICENSES/OFL-1.1.txt
     ${PROJECT_SOURCE_DIR}/LICENSES/Bitstream-Vera.txt
     ${ZEMIKO_QT_SOURCE_DIR}/LICENSES/LGPL-3.0-only.txt
     ${ZEMIKO_QT_SOURCE_DIR}/LICENSES/GPL-3.0-only.txt

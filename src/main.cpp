@@ -1,14 +1,31 @@
+#include "CommandLine.h"
 #include "Zemiko.h"
 #include "controls/Application.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char *argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLineAnswer answer = readCommandLine(arguments);
+    if (!answer.startWindows) {
+        std::fputs(answer.out.toLocal8Bit().constData(), stdout);
+        std::fputs(answer.err.toLocal8Bit().constData(), stderr);
+        return answer.exitCode;
+    }
+
     QApplication app(argc, argv);
     const ctl::FontsAhead fonts;
-    // What the executable's version record says on the original platform.
+    // What the executable's version record says on the original platform: the
+    // project's version with a fourth part. The name also gives the windows'
+    // X11 class (WM_CLASS), which the desktop entry names.
     QApplication::setApplicationName(QStringLiteral("Zemiko"));
-    QApplication::setApplicationVersion(QStringLiteral("2.2.1.0"));
+    QApplication::setApplicationVersion(QStringLiteral(ZEMIKO_VERSION ".0"));
+    // The desktop matches the windows to the desktop entry by this (on Wayland
+    // it is the windows' app id).
+    QApplication::setDesktopFileName(QStringLiteral(ZEMIKO_APP_ID));
     ZemikoWindows windows;
     return app.exec();
 }

@@ -32,7 +32,7 @@ echo "depends: $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -f "$deb" Depends | grep -qw libpulse0 || fail "the package does not depend on libpulse0"
 
 # Warnings are listed; errors fail.
-lintian --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1
+lintian --tag-display-limit 0 --display-info "$deb" >"$scratch/lintian.log" 2>&1
 cat "$scratch/lintian.log"
 grep -q '^E: ' "$scratch/lintian.log" && fail "lintian reports errors"
 
@@ -57,10 +57,54 @@ grep -qx 'Exec=zemiko' "$root/usr/share/applications/$id.desktop" ||
 grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" ||
     fail "the desktop entry does not name the installed icon"
 
+# Every licence in the copyright file carries its text, the program's own as it
+# is in the repository; the metainfo names the licence the copyright file does.
+licence="$(python3 "$repo/tests/tools/dep5_licences.py" "$root/usr/share/doc/zemiko/copyright")" ||
+    fail "the copyright file lacks a licence text"
+licence_file="$(sed -n 's/^ZEMIKO_LICENSE_FILE:[A-Z]*=//p' "$build/CMakeCache.txt")"
+cmp "$repo/$licence_file" "$root/usr/share/doc/zemiko/$(basename "$licence_file")" ||
+    fail "the program's licence text '$licence_file' is not in the documentation folder"
+project_licence="$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' \
+    "$root/usr/share/metainfo/$id.metainfo.xml")"
+[ "$project_licence" = "$licence" ] ||
+    fail "the metainfo's licence '$project_licence' is not the copyright file's '$licence'"
+grep -E '^[EWIP]: zemiko: [^ ]*(copyright|dep5|licen[cs]e)' "$scratch/lintian.log" &&
+    fail "lintian finds fault with the copyright file"
+
+# The metainfo's description in Azerbaijani too, each paragraph and list item,
+# and where to find help and report faults.
+metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+python3 - "$metainfo" <<'EOF' || fail "the metainfo's description is not whole in Azerbaijani"
+import sys, xml.etree.ElementTree as tree
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+description = tree.parse(sys.argv[1]).getroot().find("description")
+for tag in "p", "li":
+    english = [e for e in description.iter(tag) if lang not in e.attrib]
+    azerbaijani = [e for e in description.iter(tag) if e.get(lang) == "az" and e.text.strip()]
+    if not english or len(azerbaijani) != len(english):
+        sys.exit(f"<{tag}>: {len(english)} in English, {len(azerbaijani)} in Azerbaijani")
+EOF
+for type in help bugtracker; do
+    grep -q "<url type=\"$type\">https://[^<]\+</url>" "$metainfo" ||
+        fail "the metainfo has no $type address"
+done
+
 elsewhere="$scratch/some other folder"
 mkdir -p "$elsewhere"
+# The command passes its arguments on: the program answers the version.
+answer="$(cd "$elsewhere" && PATH="$root/usr/bin:$PATH" timeout 10 zemiko --version 2>&1)"
+[ "$answer" = "Zemiko $(dpkg-deb -f "$deb" Version)" ] ||
+    fail "the zemiko command does not pass its arguments on: '$answer'"
 # As the desktop entry does: the command `zemiko`, found on PATH.
 PATH="$root/usr/bin:$PATH" run_through zemiko "$elsewhere"
+
+# The desktop tells the program's windows by their X11 class, as its entry names it.
+PATH="$root/usr/bin:$PATH" start_program "$elsewhere"
+class="$(xprop -id "$menu_id" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = ".*", "\(.*\)"$/\1/p')"
+named="$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$id.desktop")"
+[ -n "$class" ] && [ "$class" = "$named" ] ||
+    fail "the windows' class '$class' is not the desktop entry's StartupWMClass '$named'"
+end_program
 
 # The installed program itself, started from the same folder, lacks its media:
 # the first error report comes up while the windows are being created.

@@ -31,5 +31,10 @@ stick="$scratch/USB stick"
 mkdir -p "$stick" "$scratch/links" "$scratch/some other folder"
 cp -a "$gathered" "$stick/Zemiko"
 ln -s "$stick/Zemiko/zemiko" "$scratch/links/zemiko"
+# The start script passes its arguments on: the program answers the version.
+version="${gathered##*/zemiko-}"
+answer="$(timeout 10 "$scratch/links/zemiko" --version 2>&1)"
+[ "$answer" = "Zemiko ${version%-portable}" ] ||
+    fail "the start script does not pass its arguments on: '$answer'"
 run_through "$scratch/links/zemiko" "$scratch/some other folder"
 echo "PASS"

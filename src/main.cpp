@@ -4,6 +4,22 @@
 
 #include <QApplication>
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+// A windowed program on Windows starts without standard output; started from
+// a console, its answers go to that console, unless they are redirected.
+void writeToStartingConsole() {
+#ifdef Q_OS_WIN
+    if (GetStdHandle(STD_OUTPUT_HANDLE) || GetStdHandle(STD_ERROR_HANDLE)) return;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
+#endif
+}
+} // namespace
 
 int main(int argc, char *argv[]) {
     QStringList arguments;
@@ -11,6 +27,7 @@ int main(int argc, char *argv[]) {
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLineAnswer answer = readCommandLine(arguments);
     if (!answer.startWindows) {
+        writeToStartingConsole();
         std::fputs(answer.out.toLocal8Bit().constData(), stdout);
         std::fputs(answer.err.toLocal8Bit().constData(), stderr);
         return answer.exitCode;

@@ -59,7 +59,7 @@ ModuleWindow::ModuleWindow(const FrameDesign &design)
     // A window without an icon of its own shows the application's.
     if (design.icon == FrameDesign::Icon::Module) setWindowIcon(moduleIcon());
     // For the controls that take the window's font.
-    setFont(ctl::designFont(QStringLiteral("Tahoma"), 11));
+    setFont(ctl::designFont(11));
     scroller = new QScrollArea(this);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(false);

@@ -65,6 +65,24 @@ QString art(const char *file) {
     return QStringLiteral(":/art/info/") + QLatin1String(file);
 }
 
+// The room of the version panel's captions: the link ends where the panel's
+// pictures do, 10 pixels short of its right edge, and the e-mail address
+// keeps 8 pixels clear of the link.
+constexpr int linkRoom = 356 - 225, emailRoom = 225 - 8 - 38;
+// The notice's blank lines: 18 pixels high, 36 + 18.5 i from the picture's
+// top for the third and fourth lines, inside its 2-pixel frame; the lettering
+// of the picture's other lines, in its ink.
+constexpr int noticeLineHeight = 18, noticeFrame = 4;
+const QColor noticeInk(40, 40, 70);
+
+// A caption at its design font, made smaller where the text is longer than
+// the room; a label sized to its text takes the room first.
+void fit(ctl::Label *label, const QFont &design, int room) {
+    label->setFont(design);
+    label->resize(room, label->height());
+    label->shrinkFontToFit({label->text()});
+}
+
 } // namespace
 
 // The whole class is the design: the controls are set up here in design order.
@@ -102,24 +120,22 @@ void TForm_Info::addVersionPanel() {
     addSwatches();
     TextFarbe2 = new ctl::TextStrip(Panel4, QStringLiteral("TextFarbe2"), QRect(140, 5, 200, 40));
     TextFarbe2->setColors(red, white);
-    TextFarbe2->setFont(ctl::designFont(QStringLiteral("Tahoma"), 24, true));
+    TextFarbe2->setFont(ctl::designFont(24, true));
     TextFarbe2->setText(startText);
     SB_Logo = addButton(Panel4, "SB_Logo", QRect(208, 58, 64, 64), QStringLiteral("ilkin rəng"));
     SB_Logo->mouse.handlers.onClick = [this] { SB_LogoClick(); };
 
     Image3 = addImage(PanelVersion, "Image3", QRect(70, 180, 226, 88), "disc.jpg",
                       QStringLiteral("pulsuz proqram / freeware"));
-    const QFont plain = ctl::designFont(QStringLiteral("Tahoma"), 16);
-    const QFont small = ctl::designFont(QStringLiteral("Tahoma"), 13);
-    const QFont link = ctl::designFont(QStringLiteral("Tahoma"), 13, true);
+    const QFont plain = ctl::designFont(16);
+    const QFont small = ctl::designFont(13);
+    const QFont link = ctl::designFont(13, true);
     Label3 = addLabel(PanelVersion, "Label3", {15, 218}, QStringLiteral("pulsuz"), plain, yellow);
     Label5 = addLabel(PanelVersion, "Label5", {306, 218}, QStringLiteral("pulsuz"), plain, yellow);
     LabelVersion = addLabel(PanelVersion, "LabelVersion", {150, 270}, QStringLiteral("Version 2.0"),
                             small, yellow);
-    LabelEmail =
-        addLabel(PanelVersion, "LabelEmail", {38, 300}, QStringLiteral(ZEMIKO_EMAIL), small, white);
-    LabelWebAddress = addLabel(PanelVersion, "LabelWebAddress", {225, 300},
-                               QStringLiteral(ZEMIKO_WEB_ADDRESS), link, blue);
+    LabelEmail = addLabel(PanelVersion, "LabelEmail", {38, 300}, QString(), small, white);
+    LabelWebAddress = addLabel(PanelVersion, "LabelWebAddress", {225, 300}, QString(), link, blue);
     LabelWebAddress->setCursor(Qt::PointingHandCursor);
     LabelWebAddress->mouse.handlers.onClick = [this] { LabelWebAddressClick(); };
     LabelWebAddress->mouse.handlers.onMouseMove = [this] { LabelWebAddressMouseMove(); };
@@ -128,6 +144,36 @@ void TForm_Info::addVersionPanel() {
         addImage(PanelVersion, "Image1", QRect(10, 336, 346, 153), "notice.png",
                  QStringLiteral(
                      "Proqram hərfləri öyrənmək istəyən kiçikyaşlı uşaqlar üçün nəzərdə tutulub."));
+    LabelNoticeMaker = addNoticeLine("LabelNoticeMaker", 73);
+    LabelNoticeWeb = addNoticeLine("LabelNoticeWeb", 92);
+    showContact({QStringLiteral(ZEMIKO_MAKER), QStringLiteral(ZEMIKO_EMAIL),
+                 QStringLiteral(ZEMIKO_WEB_ADDRESS)});
+}
+
+// A line written over a blank line of the notice picture, as if part of it:
+// the picture's hint shows over it too.
+ctl::Label *TForm_Info::addNoticeLine(const char *name, int top) {
+    auto *line = new ctl::Label(
+        Image1, QString::fromUtf8(name),
+        QRect(noticeFrame, top, Image1->width() - 2 * noticeFrame, noticeLineHeight), QString());
+    line->setAlignment(Qt::AlignCenter);
+    line->setFontColor(noticeInk);
+    line->setTransparent();
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return line;
+}
+
+void TForm_Info::showContact(const Contact &contact) {
+    LabelEmail->setText(contact.email);
+    LabelWebAddress->setText(contact.webAddress);
+    LabelNoticeMaker->setText(QStringLiteral("© %1 · %2").arg(contact.maker, contact.email));
+    LabelNoticeWeb->setText(contact.webAddress);
+    fit(LabelEmail, ctl::designFont(13), emailRoom);
+    fit(LabelWebAddress, ctl::designFont(13, true), linkRoom);
+    LabelEmail->sizeToText();
+    LabelWebAddress->sizeToText();
+    for (ctl::Label *line : {LabelNoticeMaker, LabelNoticeWeb})
+        fit(line, ctl::designFont(12), line->width());
 }
 
 // The swatches from the table, each bound to the press handler of its name.
@@ -262,9 +308,9 @@ void TForm_Info::SB_KClick() {
     Image_Klaviatura_G->hide();
 }
 
-// Whether the page opens is not looked at.
+// The link opens the address it shows; whether the page opens is not looked at.
 void TForm_Info::LabelWebAddressClick() {
-    QDesktopServices::openUrl(QUrl(QStringLiteral(ZEMIKO_WEB_ADDRESS)));
+    QDesktopServices::openUrl(QUrl(LabelWebAddress->text()));
 }
 
 void TForm_Info::LabelWebAddressMouseMove() {

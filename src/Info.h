@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QString>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,11 @@ struct Outline {
     QRect rect; // from (left, top), width by height
     QColor pen;
     int penWidth; // 0 draws one pixel wide
+};
+
+// The maker and their addresses, as the build sets them.
+struct Contact {
+    QString maker, email, webAddress;
 };
 
 // The info and colours window: sixteen colour swatches with their names, the
@@ -48,6 +54,11 @@ public:
     void LabelWebAddressMouseLeave();
     void Timer1Timer();
 
+    // Writes the maker's contact into the version panel, the notice and the
+    // link, each line shrunk where it is longer than its room. At creation the
+    // build's settings.
+    void showContact(const Contact &contact);
+
     // The window's own colour, which shows around PanelInfo.
     QColor Color() const;
     void setColor(const QColor &color);
@@ -71,6 +82,8 @@ public:
     ctl::Image *Image3, *Image1, *Image_Flaminqo, *Image_Ornament, *Image_Klaviatura_G,
         *Image_Klaviatura_K;
     ctl::Label *Label3, *Label5, *LabelVersion, *LabelEmail, *LabelWebAddress;
+    // The notice picture's two lines left blank for the maker and the web address.
+    ctl::Label *LabelNoticeMaker, *LabelNoticeWeb;
     ctl::ImageList ImageList1;
     QTimer Timer1;
 
@@ -87,6 +100,7 @@ private:
     void addKeyboard();
     ctl::Label *addLabel(ctl::Panel *parent, const char *name, QPoint place, const QString &text,
                          QFont font, const QColor &color);
+    ctl::Label *addNoticeLine(const char *name, int top);
     ctl::Image *addImage(QWidget *parent, const char *name, QRect geometry, const char *picture,
                          const QString &hint, ctl::Fit fit = {});
     ctl::SpeedButton *addButton(ctl::Panel *parent, const char *name, QRect geometry,

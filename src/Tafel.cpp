@@ -30,7 +30,7 @@ ctl::TextStrip *strip(ctl::Panel *frame, const QString &name, const QRect &geome
                       const QString &initial) {
     auto *s = new ctl::TextStrip(frame, name, geometry);
     s->setColors(ctl::bgr(background), text);
-    s->setFont(ctl::designFont(QStringLiteral("Tahoma"), pixelHeight));
+    s->setFont(ctl::designFont(pixelHeight));
     s->setText(initial);
     return s;
 }
@@ -72,7 +72,7 @@ TForm_Tafel::TForm_Tafel()
                     FrameDesign::Icon::Application})
     , PanelTAFEL(mainPanel()) {
     // All letters share one font and one baseline, worked out once.
-    const QFont letterFont = ctl::designFont(QStringLiteral("Tahoma"), 49, true);
+    const QFont letterFont = ctl::designFont(49, true);
     QString allCaptions;
     for (const LetterRow &row : tafel::letters())
         allCaptions += QString::fromUtf8(row.caption);

@@ -216,20 +216,20 @@ TForm_VAXT::TForm_VAXT()
                     FrameDesign::Icon::Module})
     , PanelIl(mainPanel()) {
     PanelIl->setBevels(ctl::Bevel::Lowered, ctl::Bevel::Raised, true);
-    const QFont arial = ctl::designFont(QStringLiteral("Arial"), 24);
+    const QFont captionFont = ctl::designFont(24); // Arial in the design
     PanelFesil = calendarPanel(PanelIl, "PanelFesil", QRect(21, 10, 387, 88), "fəsillər");
-    Label2 = calendarLabel(PanelFesil, "Label2", QRect(150, 2, 86, 26), "4 fəsil", arial,
+    Label2 = calendarLabel(PanelFesil, "Label2", QRect(150, 2, 86, 26), "4 fəsil", captionFont,
                            ctl::colors::lime, "1 il = 4 fesil");
     PanelAy = calendarPanel(PanelIl, "PanelAy", QRect(21, 100, 126, 622), "aylar");
-    Label12Ay = calendarLabel(PanelAy, "Label12Ay", QRect(29, 1, 58, 27), "12 ay", arial,
+    Label12Ay = calendarLabel(PanelAy, "Label12Ay", QRect(29, 1, 58, 27), "12 ay", captionFont,
                               ctl::colors::lime, "1 il = 12 ay");
     PanelHefte = calendarPanel(PanelIl, "PanelHefte", QRect(179, 100, 229, 385), "bir həftə");
-    Label3 = calendarLabel(PanelHefte, "Label3", QRect(77, 3, 74, 27), "1 həftə", arial,
+    Label3 = calendarLabel(PanelHefte, "Label3", QRect(77, 3, 74, 27), "1 həftə", captionFont,
                            ctl::colors::lime, "1 i = 52 hefte");
     addButtons();
 
     Panel1 = calendarPanel(PanelIl, "Panel1", QRect(179, 579, 229, 151), "");
-    const QFont clockFont = ctl::designFont(QStringLiteral("Tahoma"), 19, true);
+    const QFont clockFont = ctl::designFont(19, true);
     LabelDatum = calendarLabel(Panel1, "LabelDatum", QRect(6, 2, 108, 40), "00.00.00", clockFont,
                                ctl::colors::yellow, "tarix");
     LabelZeit = calendarLabel(Panel1, "LabelZeit", QRect(118, 2, 108, 40), "00.00.00", clockFont,
@@ -258,7 +258,7 @@ TForm_VAXT::TForm_VAXT()
     Image3->setEmbeddedPicture(QStringLiteral(":/art/vaxt/rahmen.jpg"));
     RichEdit1 = new ctl::TextStrip(PanelIl, QStringLiteral("RichEdit1"), QRect(441, 665, 425, 50));
     RichEdit1->setColors(ctl::colors::white, ctl::colors::panelBlue);
-    RichEdit1->setFont(ctl::designFont(QStringLiteral("Tahoma"), 37));
+    RichEdit1->setFont(ctl::designFont(37));
     RichEdit1->setEnabled(false);
 
     Lautsprecher = new ctl::Image(PanelIl, QStringLiteral("Lautsprecher"), QRect(261, 512, 64, 43));
@@ -282,7 +282,7 @@ void TForm_VAXT::addButtons() {
         auto *button = new ctl::SpeedButton(this->*s.panel, QString::fromUtf8(b.name),
                                             QRect(s.first + n * s.step, s.size));
         button->setCaption(QString::fromUtf8(b.caption));
-        button->setFont(ctl::designFont(QStringLiteral("Tahoma"), s.fontHeight, s.bold));
+        button->setFont(ctl::designFont(s.fontHeight, s.bold));
         button->setFontColor(s.color);
         button->setCaptionFromLeft(s.captionFromLeft);
         button->setGroupIndex(s.group);

@@ -50,7 +50,7 @@ ctl::Panel *innerPanel(QWidget *parent, const QString &name, QRect geometry, con
 ctl::RichEdit *textBox(QWidget *parent, const QString &name, QRect geometry) {
     auto *box = new ctl::RichEdit(parent, name, geometry);
     box->setColors(ctl::colors::white, ctl::colors::red);
-    box->setFont(ctl::designFont(QStringLiteral("Tahoma"), 51, true));
+    box->setFont(ctl::designFont(51, true));
     return box;
 }
 
@@ -124,7 +124,7 @@ void TForm_Zahlen::addButtons() {
         auto *button = new ctl::SpeedButton(PanelButtons, name, buttonPlace(index));
         button->setCursor(Qt::PointingHandCursor);
         button->setCaption(caption);
-        button->setFont(ctl::designFont(QStringLiteral("Tahoma"), 19, true));
+        button->setFont(ctl::designFont(19, true));
         button->setFontColor(ctl::colors::panelBlue);
         button->setGroupIndex(1);
         return button;

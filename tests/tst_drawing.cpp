@@ -217,9 +217,9 @@ private slots:
     // reads as "fındıq". The font itself does join them, or the test proves nothing.
     void noLigatures_data() {
         QTest::addColumn<QFont>("font");
-        QTest::newRow("strip") << ctl::designFont("Tahoma", 37);
-        QTest::newRow("letter, bold") << ctl::designFont("Tahoma", 49, true);
-        QTest::newRow("caption") << ctl::designFont("Arial", 24);
+        QTest::newRow("strip") << ctl::designFont(37);
+        QTest::newRow("letter, bold") << ctl::designFont(49, true);
+        QTest::newRow("caption") << ctl::designFont(24);
     }
     void noLigatures() {
         QFETCH(QFont, font);
@@ -275,7 +275,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, enabled);
         QFETCH(bool, shrunk);
-        const QFont font = ctl::designFont(QStringLiteral("Tahoma"), pixelHeight, bold);
+        const QFont font = ctl::designFont(pixelHeight, bold);
         QPalette colors;
         colors.setColor(QPalette::Base, QColor(0x00, 0x99, 0x99));
         colors.setColor(QPalette::Text, Qt::yellow);

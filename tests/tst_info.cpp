@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QUrl>
 #include <memory>
 
@@ -125,16 +126,19 @@ private slots:
         QTest::addColumn<int>("pixelHeight");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QColor>("color");
+        // The addresses come from the build and may be drawn smaller to fit.
+        QTest::addColumn<bool>("shrinks");
         const QColor yellow(255, 255, 0);
-        QTest::newRow("Label3") << "Label3" << QPoint(15, 218) << "pulsuz" << 16 << false << yellow;
-        QTest::newRow("Label5") << "Label5" << QPoint(306, 218) << "pulsuz" << 16 << false
-                                << yellow;
+        QTest::newRow("Label3") << "Label3" << QPoint(15, 218) << "pulsuz" << 16 << false << yellow
+                                << false;
+        QTest::newRow("Label5") << "Label5" << QPoint(306, 218) << "pulsuz" << 16 << false << yellow
+                                << false;
         QTest::newRow("version") << "LabelVersion" << QPoint(150, 270) << "Version 2.0" << 13
-                                 << false << yellow;
+                                 << false << yellow << false;
         QTest::newRow("e-mail") << "LabelEmail" << QPoint(38, 300) << ZEMIKO_EMAIL << 13 << false
-                                << white;
+                                << white << true;
         QTest::newRow("link") << "LabelWebAddress" << QPoint(225, 300) << ZEMIKO_WEB_ADDRESS << 13
-                              << true << blue;
+                              << true << blue << true;
     }
     void labels() {
         QFETCH(QString, name);
@@ -143,16 +147,117 @@ private slots:
         QFETCH(int, pixelHeight);
         QFETCH(bool, bold);
         QFETCH(QColor, color);
+        QFETCH(bool, shrinks);
         showRoomy(); // labels measure their text as they first show
         auto *label = control<ctl::Label>(Form_Info, name);
         QCOMPARE(label->parentWidget()->objectName(), QString("PanelVersion"));
         QCOMPARE(label->pos(), place);
         QCOMPARE(label->text(), text);
         QCOMPARE(label->size(), label->sizeHint());
-        QCOMPARE(label->font().pixelSize(), pixelHeight);
+        if (shrinks)
+            QVERIFY(label->font().pixelSize() <= pixelHeight && label->font().pixelSize() >= 8);
+        else
+            QCOMPARE(label->font().pixelSize(), pixelHeight);
         QCOMPARE(label->font().bold(), bold);
         QCOMPARE(label->fontColor(), color);
         QVERIFY(!label->autoFillBackground());
+    }
+
+    // The notice picture leaves its third and fourth lines blank for the
+    // maker and the web address: the window writes them there, in the
+    // picture's ink and size, and the picture's hint shows over them.
+    void noticeLines() {
+        showRoomy();
+        const QString hint = Form_Info->Image1->toolTip();
+        const struct {
+            ctl::Label *line;
+            QString text;
+            QRectF slot; // in the picture, inside its 2-pixel frame
+        } lines[] = {
+            {Form_Info->LabelNoticeMaker, "© " ZEMIKO_MAKER " · " ZEMIKO_EMAIL,
+             QRectF(2, 36 + 2 * 18.5, 342, 18)},
+            {Form_Info->LabelNoticeWeb, ZEMIKO_WEB_ADDRESS, QRectF(2, 36 + 3 * 18.5, 342, 18)},
+        };
+        for (const auto &[line, text, slot] : lines) {
+            QCOMPARE(line->parentWidget(), Form_Info->Image1);
+            QCOMPARE(line->text(), text);
+            QCOMPARE(line->font().pixelSize(), 12);
+            QCOMPARE(line->fontColor(), QColor(40, 40, 70));
+            QVERIFY(!line->autoFillBackground());
+            const QRect ink = inkOf(line).translated(line->pos());
+            QVERIFY2(slot.contains(QRectF(ink)), qPrintable(QStringLiteral("ink %1,%2 %3 x %4")
+                                                                .arg(ink.x())
+                                                                .arg(ink.y())
+                                                                .arg(ink.width())
+                                                                .arg(ink.height())));
+            // Centred as the picture's other lines.
+            QVERIFY(qAbs((ink.left() + ink.right()) / 2.0 - 173) <= 2);
+            QToolTip::hideText();
+            input::move(line, {line->width() / 2, 5});
+            input::move(line, {line->width() / 2 + 2, 7});
+            QTRY_COMPARE(QToolTip::text(), hint);
+        }
+        QToolTip::hideText();
+    }
+
+    // Whatever the build sets, each line of the maker's contact shows whole in
+    // its room: at its design size where it fits, smaller where it does not.
+    void contactFits_data() {
+        QTest::addColumn<QString>("maker");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("web");
+        QTest::newRow("build settings") << ZEMIKO_MAKER << ZEMIKO_EMAIL << ZEMIKO_WEB_ADDRESS;
+        QTest::newRow("long e-mail")
+            << ZEMIKO_MAKER << "elifba.proqrami.ucun.melumat@zemiko.example" << ZEMIKO_WEB_ADDRESS;
+        QTest::newRow("long web address")
+            << ZEMIKO_MAKER << ZEMIKO_EMAIL << "https://www.zemiko.example/";
+        QTest::newRow("long maker") << "Zemiko Uşaq Proqramları Məhdud Məsuliyyətli Cəmiyyəti"
+                                    << ZEMIKO_EMAIL << ZEMIKO_WEB_ADDRESS;
+        QTest::newRow("short") << "Z"
+                               << "z@z.az"
+                               << "https://z.az/";
+    }
+    void contactFits() {
+        QFETCH(QString, maker);
+        QFETCH(QString, email);
+        QFETCH(QString, web);
+        showRoomy();
+        Form_Info->showContact({maker, email, web});
+        const struct {
+            ctl::Label *label;
+            QString text;
+            QRect room; // in the label's parent
+            int designHeight;
+        } lines[] = {
+            // Right of the e-mail address and 10 pixels short of the panel's
+            // right edge, as the panel's pictures are.
+            {Form_Info->LabelWebAddress, web, QRect(225, 300, 356 - 225, 36), 13},
+            // Clear of the link.
+            {Form_Info->LabelEmail, email, QRect(38, 300, 225 - 8 - 38, 36), 13},
+            {Form_Info->LabelNoticeMaker, "© " + maker + " · " + email, QRect(2, 73, 342, 18), 12},
+            {Form_Info->LabelNoticeWeb, web, QRect(2, 92, 342, 18), 12},
+        };
+        for (const auto &[label, text, room, designHeight] : lines) {
+            const QString name = label->objectName();
+            QCOMPARE(label->text(), text);
+            const QRect ink = inkOf(label);
+            const QRectF whole = inkOfText(label->font(), text);
+            QVERIFY2(qAbs(ink.width() - whole.width()) <= 2, qPrintable(name));
+            QVERIFY2(room.contains(ink.translated(label->pos())), qPrintable(name));
+            const int shown = label->font().pixelSize();
+            QVERIFY2(shown <= designHeight, qPrintable(name));
+            QFont design = label->font();
+            design.setPixelSize(designHeight);
+            if (QFontMetrics(design).horizontalAdvance(text) <= room.width() - 8)
+                QCOMPARE(shown, designHeight);
+        }
+        // The link opens what it shows.
+        UrlCatcher catcher;
+        const QString scheme = QUrl(web).scheme();
+        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+        input::click(Form_Info->LabelWebAddress);
+        QDesktopServices::unsetUrlHandler(scheme);
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl(web)});
     }
 
     void startState() {

@@ -2,10 +2,13 @@
 #include "Tafel.h"
 #include "VAXT.h"
 #include "Zahlen.h"
+#include "controls/Application.h"
+#include "controls/Label.h"
 #include "controls/RichEdit.h"
 #include "controls/TextStrip.h"
 #include "support/TestSupport.h"
 
+#include <QFontInfo>
 #include <QPainterPath>
 #include <QTest>
 
@@ -98,6 +101,28 @@ const Strip strips[] = {
 };
 // clang-format on
 
+// The captions of the windows with a size or room of the design: each text
+// must show whole in its label, and the label inside its panel or picture.
+// The maker's lines are the build's settings.
+struct Caption {
+    const char *window, *name;
+    QString text;
+};
+// clang-format off
+const Caption captions[] = {
+    {"Form_VAXT", "Label2",           "4 fəsil"},
+    {"Form_VAXT", "Label12Ay",        "12 ay"},
+    {"Form_VAXT", "Label3",           "1 həftə"},
+    {"Form_Info", "Label3",           "pulsuz"},
+    {"Form_Info", "Label5",           "pulsuz"},
+    {"Form_Info", "LabelVersion",     "Version 2.0"},
+    {"Form_Info", "LabelEmail",       ZEMIKO_EMAIL},
+    {"Form_Info", "LabelWebAddress",  ZEMIKO_WEB_ADDRESS},
+    {"Form_Info", "LabelNoticeMaker", "© " ZEMIKO_MAKER " · " ZEMIKO_EMAIL},
+    {"Form_Info", "LabelNoticeWeb",   ZEMIKO_WEB_ADDRESS},
+};
+// clang-format on
+
 // Where the ink of a drawing lies: the columns and rows that differ from the
 // background, counted from each edge of the area looked at.
 struct Ink {
@@ -139,6 +164,7 @@ QFont write(QWidget *strip, const QString &text) {
 } // namespace
 
 Q_DECLARE_METATYPE(const Strip *)
+Q_DECLARE_METATYPE(const Caption *)
 
 class TestTextFit : public QObject {
     Q_OBJECT
@@ -220,6 +246,55 @@ private slots:
         const QFont design = widget->font();
         if (QFontMetrics(design).horizontalAdvance(text) + 8 <= strip->width)
             QCOMPARE(drawnIn.pixelSize(), design.pixelSize());
+    }
+
+    // Every design font is the face built into the program, whatever the
+    // machine has installed: its regular and its own bold, not a thickened
+    // regular nor another family standing in.
+    void designFace_data() {
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("regular") << false << "Condensed";
+        QTest::newRow("bold") << true << "Condensed Bold";
+    }
+    void designFace() {
+        QFETCH(bool, bold);
+        QFETCH(QString, style);
+        const QFontInfo shown(ctl::designFont(24, bold));
+        QCOMPARE(shown.family(), QString("DejaVu Sans Condensed"));
+        QCOMPARE(shown.styleName(), style);
+        // The windows' own labels and strips are drawn in it.
+        QCOMPARE(QFontInfo(Form_VAXT->Label3->font()).family(), QString("DejaVu Sans Condensed"));
+        QCOMPARE(QFontInfo(Form_Info->LabelWebAddress->font()).family(),
+                 QString("DejaVu Sans Condensed"));
+    }
+
+    void captionsWhole_data() {
+        QTest::addColumn<const Caption *>("caption");
+        for (const Caption &c : captions)
+            QTest::addRow("%s %s: %s", c.window, c.name, qPrintable(c.text)) << &c;
+    }
+    // No letter is cut: the ink drawn is as wide and high as the text's own
+    // outlines, and the label lies inside what holds it.
+    void captionsWhole() {
+        QFETCH(const Caption *, caption);
+        auto *label = control<ctl::Label>(windowNamed(caption->window), caption->name);
+        QCOMPARE(label->text(), caption->text);
+        QVERIFY2(label->parentWidget()->rect().contains(label->geometry()),
+                 qPrintable(QStringLiteral("%1 wide at %2 in %3 wide")
+                                .arg(label->width())
+                                .arg(label->x())
+                                .arg(label->parentWidget()->width())));
+        const QRect ink = inkOf(label);
+        const QRectF whole = inkOfText(label->font(), caption->text);
+        QVERIFY2(qAbs(ink.width() - whole.width()) <= 2 && qAbs(ink.height() - whole.height()) <= 2,
+                 qPrintable(QStringLiteral("ink %1 x %2 of the text's %3 x %4 in a label %5 x %6")
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(whole.width())
+                                .arg(whole.height())
+                                .arg(label->width())
+                                .arg(label->height())));
     }
 };
 

@@ -2,15 +2,12 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QFontInfo>
-#include <QFontMetrics>
-#include <QHash>
 #include <QHelpEvent>
 #include <QPalette>
+#include <QResource>
 #include <QToolTip>
 #include <QWidget>
-#include <algorithm>
-#include <array>
+#include <mutex>
 #ifndef Q_OS_WIN
 #include <fontconfig/fontconfig.h>
 #endif
@@ -18,9 +15,6 @@
 namespace ctl {
 
 namespace {
-
-constexpr std::array<char32_t, 14> azerbaijaniLetters = {U'Ə', U'ə', U'Ğ', U'ğ', U'İ', U'ı', U'Ş',
-                                                         U'ş', U'Ç', U'ç', U'Ö', U'ö', U'Ü', U'ü'};
 
 struct HintSettings {
     QString title;
@@ -102,19 +96,20 @@ void installHints() {
 
 namespace {
 
-// A family that is installed and draws every Azerbaijani letter, or the free
-// stand-in: DejaVu Sans Condensed has Tahoma's proportions.
-QString usableFamily(const QString &family) {
-    static QHash<QString, QString> checked;
-    auto found = checked.constFind(family);
-    if (found != checked.constEnd()) return *found;
-    const QFont wanted(family);
-    const QFontMetrics metrics(wanted);
-    // The font list answers for a missing family without loading a stand-in font.
-    const bool usable = QFontDatabase::hasFamily(family) && QFontInfo(wanted).family() == family &&
-                        std::all_of(azerbaijaniLetters.begin(), azerbaijaniLetters.end(),
-                                    [&](char32_t c) { return metrics.inFontUcs4(c); });
-    return *checked.insert(family, usable ? family : QStringLiteral("DejaVu Sans Condensed"));
+// Registered after the system's faces, the built-in ones stand in for any
+// installed face of the same family and style. Once, and before Qt first makes
+// its font list: a face added later throws the list away.
+void registerDesignFaces() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const char *face :
+             {":/fonts/DejaVuSansCondensed.ttf", ":/fonts/DejaVuSansCondensed-Bold.ttf"}) {
+            // Stored uncompressed: Qt reads the face in place, without a copy.
+            const QResource resource(QString::fromLatin1(face));
+            QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
+        }
+    });
 }
 
 } // namespace
@@ -127,13 +122,14 @@ FontsAhead::FontsAhead()
 #ifndef Q_OS_WIN
         FcInit();
 #endif
+        registerDesignFaces();
         QFontDatabase::families();
     }) {
 }
 
-QFont designFont(const QString &family, int pixelHeight, bool bold) {
-    QFont font;
-    font.setFamilies({usableFamily(family), QStringLiteral("DejaVu Sans")});
+QFont designFont(int pixelHeight, bool bold) {
+    registerDesignFaces();
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     // No ligatures: a font's "fi" drops the dot of i, and the child must tell i from ı.

@@ -41,15 +41,17 @@ inline const QColor panelBlue = bgr(9195570), // panels; consonants; button capt
     tealPanel = bgr(10066176);                // calendar panels; the board's key-word strip
 } // namespace colors
 
-// A design font: family, character height in pixels, bold. Tahoma and Arial are
-// often missing, so a free font with every Azerbaijani letter stands in.
-QFont designFont(const QString &family, int pixelHeight, bool bold = false);
+// A design font: character height in pixels, bold. The designs name Tahoma (and
+// Arial for the calendar's captions); every text is drawn in the face built into
+// the program that has Tahoma's proportions and every Azerbaijani letter, DejaVu
+// Sans Condensed, so that a text takes the same room on every machine.
+QFont designFont(int pixelHeight, bool bold = false);
 
-// Reads the system's font configuration and makes Qt's font list on a thread
-// of its own while the windows are made, so the first text measured finds
-// both ready. Needs the application object: made before it, the thread would
-// run while Qt starts a session bus helper, and a process forked while
-// another thread works may hang before it runs the helper.
+// Makes the built-in faces known, reads the system's font configuration and
+// makes Qt's font list on a thread of its own while the windows are made, so
+// the first text measured finds all ready. Needs the application object: made before it, the thread
+// would run while Qt starts a session bus helper, and a process forked while another thread works
+// may hang before it runs the helper.
 class FontsAhead {
 public:
     FontsAhead();

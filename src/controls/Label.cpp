@@ -43,13 +43,12 @@ void Label::sizeToText() {
 }
 
 void Label::shrinkFontToFit(const QStringList &texts) {
-    whenShown([this, texts] {
+    whenShown([this, texts, room = width()] {
         QFont smaller = font();
         const auto tooWide = [&] {
             const QFontMetrics metrics(smaller);
-            return std::ranges::any_of(texts, [&](const QString &text) {
-                return metrics.horizontalAdvance(text) > width();
-            });
+            return std::ranges::any_of(
+                texts, [&](const QString &text) { return metrics.horizontalAdvance(text) > room; });
         };
         while (smaller.pixelSize() > 8 && tooWide())
             smaller.setPixelSize(smaller.pixelSize() - 1);

@@ -24,8 +24,9 @@ public:
     // Shrinks or grows the label to its caption, keeping its top left corner.
     void sizeToText();
     // Makes the font smaller, down to 8 pixels, until each text fits the
-    // label's width: some regional settings write a date or time wider than
-    // the design meant.
+    // label's width as it is now (a label sized to its text later keeps the
+    // room it was given): some regional settings write a date or time wider
+    // than the design meant, and some builds a longer address.
     void shrinkFontToFit(const QStringList &texts);
     // The contents margins that centre a caption in a label of the given font
     // and height by the ink of the given letters (their marks and tails) rather

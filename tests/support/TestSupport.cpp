@@ -3,6 +3,7 @@
 #include "controls/Image.h"
 
 #include <QApplication>
+#include <QPainterPath>
 #include <QTest>
 #include <QWindow>
 
@@ -138,3 +139,25 @@ void click(QWidget *widget, Qt::MouseButton button, QPoint pos) {
 }
 
 } // namespace input
+
+QRect inkOf(QWidget *control) {
+    // An opaque control on its own background, another on a ground no
+    // control draws in.
+    const QColor ground = control->autoFillBackground()
+                              ? control->palette().color(control->backgroundRole())
+                              : QColor(1, 2, 3);
+    QImage drawn(control->size(), QImage::Format_RGB32);
+    drawn.fill(ground);
+    control->render(&drawn, {}, {}, QWidget::DrawChildren);
+    QRect ink;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixelColor(x, y) != ground) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+QRectF inkOfText(const QFont &font, const QString &text) {
+    QPainterPath outlines;
+    outlines.addText(0, 0, font, text);
+    return outlines.boundingRect();
+}

@@ -3,7 +3,9 @@
 #include "controls/Errors.h"
 #include "media/Media.h"
 
+#include <QFont>
 #include <QPoint>
+#include <QRectF>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -83,6 +85,13 @@ void designRow(const char *name, const char *parent, QRect geometry, const char 
 // Checks a control of a window: its parent, place and size, and hint.
 void checkDesign(QWidget *window, const QString &name, const QString &parent, const QRect &geometry,
                  const QString &hint);
+
+// Where a control's own drawing (its text, not its background) puts ink,
+// in its coordinates; empty if it draws nothing. What it draws beyond its
+// edges is lost, as on the screen.
+QRect inkOf(QWidget *control);
+// Where the ink of a text lies, relative to its baseline's start.
+QRectF inkOfText(const QFont &font, const QString &text);
 
 // Mouse input as the window system sends it: through the control's top-level
 // QWindow, so Qt itself finds the widget under the pointer and sends the enter

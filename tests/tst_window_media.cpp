@@ -8,6 +8,7 @@
 #include "Zahlen.h"
 #include "support/TestSupport.h"
 
+#include <QFile>
 #include <QSet>
 #include <QTest>
 #include <functional>
@@ -101,6 +102,42 @@ private slots:
         QCOMPARE(QSet<QString>(media.files.begin(), media.files.end()).size(), recordings);
         QCOMPARE(QSet<int>(media.embedded.begin(), media.embedded.end()),
                  QSet<int>(sounds.begin(), sounds.end()));
+    }
+
+    // The speech table (tools/speech/recordings.tsv) names, for the recording
+    // guide, the windows that play each recording: the windows' own lists.
+    void speechTableNamesTheWindows() {
+        const struct {
+            const char *key;
+            WindowMedia media;
+        } windows[] = {{"board", TForm_Tafel::mediaUsed()},
+                       {"handwriting", TForm_ElYazma::mediaUsed()},
+                       {"numbers", TForm_Zahlen::mediaUsed()},
+                       {"calendar", TForm_VAXT::mediaUsed()}};
+        QFile table(qEnvironmentVariable("ZEMIKO_SOURCE_DIR") + "/tools/speech/recordings.tsv");
+        QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+        int rows = 0;
+        while (!table.atEnd()) {
+            const QString line = QString::fromUtf8(table.readLine()).chopped(1);
+            if (line.isEmpty() || line.startsWith('#')) continue;
+            const QStringList columns = line.split('\t');
+            QCOMPARE(columns.size(), 6);
+            const QString file = columns[0];
+            QStringList playing;
+            for (const auto &window : windows) {
+                const bool plays = file.startsWith("resources/wave/")
+                                       ? window.media.sounds.contains(
+                                             file.section('/', 2).section('.', 0, 0).toInt())
+                                       : window.media.recordings.contains(
+                                             QString(file).remove("media/").replace('/', '\\'),
+                                             Qt::CaseInsensitive);
+                if (plays) playing << window.key;
+            }
+            QVERIFY2(!playing.isEmpty(), qPrintable(file + " is played by no window"));
+            QCOMPARE(columns[5], playing.join(','));
+            ++rows;
+        }
+        QCOMPARE(rows, 76 + 32);
     }
 };
 

@@ -21,6 +21,8 @@ file(RELATIVE_PATH program_from_bin /${CMAKE_INSTALL_BINDIR} /${programdir}/zemi
 zemiko_launcher(${CMAKE_CURRENT_BINARY_DIR}/installed/zemiko ${media_from_bin} ${program_from_bin})
 
 install(TARGETS zemiko RUNTIME DESTINATION ${programdir})
+# The media check runs as it is, in the media folder or given it.
+install(TARGETS zemiko-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/installed/zemiko DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${media}/IMAGE ${media}/WAVE DESTINATION ${datadir})
 
@@ -67,11 +69,12 @@ add_custom_target(portable
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${portable}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${portable}/program
     COMMAND ${CMAKE_STRIP} -o ${portable}/program/zemiko $<TARGET_FILE:zemiko>
+    COMMAND ${CMAKE_STRIP} -o ${portable}/zemiko-check $<TARGET_FILE:zemiko-check>
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/portable/zemiko ${portable}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${media}/IMAGE ${portable}/IMAGE
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${media}/WAVE ${portable}/WAVE
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/LICENSES ${portable}/LICENSES
-    DEPENDS zemiko
+    DEPENDS zemiko zemiko-check
     COMMENT "Gathering the portable folder ${portable}"
     VERBATIM)
 

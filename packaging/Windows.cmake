@@ -11,7 +11,7 @@ if(MSVC)
     target_link_options(zemiko PRIVATE /MANIFEST:NO)
 endif()
 
-install(TARGETS zemiko RUNTIME DESTINATION .)
+install(TARGETS zemiko zemiko-check RUNTIME DESTINATION .)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/media/IMAGE ${PROJECT_SOURCE_DIR}/media/WAVE
     DESTINATION .)
 

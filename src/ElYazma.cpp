@@ -69,6 +69,10 @@ const LetterButton letterButtons[] = {
 };
 // clang-format on
 
+// The picture shown as the window opens, and the grammar chart.
+const QString startPicture = QStringLiteral(R"(IMAGE\A.jpg)");
+const QString grammarPicture = QStringLiteral(R"(IMAGE\Qramatika.JPG)");
+
 QStringList tiles(const char *list, int count) {
     QStringList paths;
     for (int i = 0; i < count; ++i)
@@ -155,7 +159,7 @@ void TForm_ElYazma::FormCreate() {
     // The glyphs come before the start picture, so that a missing picture, which
     // ends this handler, cannot leave the child in front of 35 blank buttons.
     copyGlyphs();
-    LoadPictureFile(QStringLiteral(R"(IMAGE\A.jpg)"), ImageElyazma2);
+    LoadPictureFile(startPicture, ImageElyazma2);
 }
 
 // Each button gets its own copy of its glyph; nothing links it to the list later.
@@ -192,5 +196,14 @@ void TForm_ElYazma::SpeedButtonSAMITLERMouseUp() {
 }
 
 void TForm_ElYazma::SB_QramatikaClick() {
-    LoadPictureFile(QStringLiteral(R"(IMAGE\Qramatika.JPG)"), ImageElyazma2);
+    LoadPictureFile(grammarPicture, ImageElyazma2);
+}
+
+WindowMedia TForm_ElYazma::mediaUsed() {
+    WindowMedia used{{startPicture, grammarPicture}, {}, {}};
+    for (const LetterButton &b : letterButtons) {
+        used.pictures << QString::fromUtf8(b.picture);
+        used.sounds << b.sound;
+    }
+    return used;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Frame.h"
+#include "WindowMedia.h"
 #include "controls/ImageList.h"
 #include "controls/MouseEvents.h"
 
@@ -14,6 +15,8 @@ class SpeedButton;
 class TForm_ElYazma : public ModuleWindow {
 public:
     TForm_ElYazma();
+    // The media files and embedded sounds the window's handlers load and play.
+    static WindowMedia mediaUsed();
 
     // The letter click handlers, bound from the letter table: each plays its
     // letter's sound, then shows its picture.

@@ -196,3 +196,13 @@ ctl::Image *TForm_Tafel::largePicture(Side side) const {
 ctl::Image *TForm_Tafel::loudspeaker(Side side) const {
     return side == Side::Left ? ImageLautsprecher1 : ImageLautsprecher2;
 }
+
+WindowMedia TForm_Tafel::mediaUsed() {
+    WindowMedia used;
+    for (const LetterRow &row : tafel::letters()) {
+        used.pictures << QString::fromLatin1(row.picture);
+        used.recordings << QString::fromLatin1(row.recording);
+        used.sounds << row.sound;
+    }
+    return used;
+}

@@ -2,6 +2,7 @@
 
 #include "Frame.h"
 #include "TafelTable.h"
+#include "WindowMedia.h"
 #include "controls/MouseEvents.h"
 
 #include <QHash>
@@ -18,6 +19,8 @@ class TextStrip;
 class TForm_Tafel : public ModuleWindow {
 public:
     TForm_Tafel();
+    // The media files and embedded sounds the window's handlers load and play.
+    static WindowMedia mediaUsed();
     // The embedded pictures the board decodes as it is made, in that order.
     static QStringList startPictures();
 

@@ -114,6 +114,10 @@ const ClockFace clockFaces[] = {
 };
 // clang-format on
 
+// The year's picture shown as the window opens, and the clock faces' picture.
+const QString yearPicture = QStringLiteral(R"(image\AY.jpg)");
+const QString clocksPicture = QStringLiteral(R"(image\SAATLAR.jpg)");
+
 const ctl::Fit fitted{.stretch = true, .proportional = true, .center = true};
 
 // The panels of this window share one look.
@@ -336,7 +340,7 @@ void TForm_VAXT::FormCreate() {
     LabelZeit->shrinkFontToFit({regional.toString(QTime(10, 58, 58), timeFormat),
                                 regional.toString(QTime(22, 58, 58), timeFormat)});
     writeStrip(QStringLiteral("1 İl"));
-    LoadPictureFile(QStringLiteral(R"(image\AY.jpg)"), Image1);
+    LoadPictureFile(yearPicture, Image1);
 }
 
 // The calendar widget is made as the window first shows, in its place under
@@ -378,7 +382,7 @@ void TForm_VAXT::SBJZ1MouseUp() {
 void TForm_VAXT::SpeedButtonVaxtClick() {
     RichEdit1->clear();
     PanelSaat->setVisible(PanelSaat->isHidden());
-    LoadPictureFile(QStringLiteral(R"(image\SAATLAR.jpg)"), ImageSaatlar);
+    LoadPictureFile(clocksPicture, ImageSaatlar);
 }
 
 // Runs every second for the life of the window, so it repaints only the clock
@@ -386,4 +390,13 @@ void TForm_VAXT::SpeedButtonVaxtClick() {
 void TForm_VAXT::Timer2Timer() {
     const QString time = regional.toString(ctl::clock().now().time(), timeFormat);
     if (time != LabelZeit->text()) LabelZeit->setText(time);
+}
+
+WindowMedia TForm_VAXT::mediaUsed() {
+    WindowMedia used{{yearPicture, clocksPicture}, {}, {}};
+    for (const CalendarButton &b : calendarButtons) {
+        if (b.picture) used.pictures << QString::fromUtf8(b.picture);
+        used.sounds << b.sound;
+    }
+    return used;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Frame.h"
+#include "WindowMedia.h"
 #include "controls/MouseEvents.h"
 
 #include <QLocale>
@@ -22,6 +23,8 @@ class TextStrip;
 class TForm_VAXT : public ModuleWindow {
 public:
     TForm_VAXT();
+    // The media files and embedded sounds the window's handlers load and play.
+    static WindowMedia mediaUsed();
     void setVisible(bool visible) override;
 
     // The click handlers of the 23 buttons, bound from the button table.

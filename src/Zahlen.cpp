@@ -244,3 +244,12 @@ void TForm_Zahlen::SB0MouseDown() {
 void TForm_Zahlen::SB0MouseUp() {
     Lautsprecher->hide();
 }
+
+WindowMedia TForm_Zahlen::mediaUsed() {
+    WindowMedia used;
+    for (const NumberRow &row : zahlen::numbers()) {
+        if (row.picture) used.pictures << QString::fromLatin1(row.picture);
+        if (row.sound != 0) used.sounds << row.sound;
+    }
+    return used;
+}

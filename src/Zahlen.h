@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Frame.h"
+#include "WindowMedia.h"
 #include "controls/MouseEvents.h"
 
 #include <array>
@@ -22,6 +23,8 @@ struct NumberRow;
 class TForm_Zahlen : public ModuleWindow {
 public:
     TForm_Zahlen();
+    // The media files and embedded sounds the window's handlers load and play.
+    static WindowMedia mediaUsed();
 
     // The number buttons' click handlers, bound from the number table.
     ctl::Handler SB0Click, SB1Click, SB2Click, SB3Click, SB4Click, SB5Click, SB6Click, SB7Click,

@@ -151,6 +151,44 @@ private slots:
         QCOMPARE(output.started, QList<Sound>{Sound({format(32000, 2, PcmFormat::Int16), letter})});
     }
 
+    // A recording in the media folder named after an embedded sound's number
+    // plays in its place; one the program cannot play leaves the built-in
+    // sound, not the default one.
+    void overrideRecording_data() {
+        QTest::addColumn<QString>("name"); // in the media folder; empty: none
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("overrides"); // else the built-in sound plays
+        const QByteArray valid = wave({}, word);
+        QTest::newRow("none") << QString() << QByteArray() << false;
+        QTest::newRow("valid") << "WAVE/13.wav" << valid << true;
+        QTest::newRow("name in other case") << "WAVE/13.WAV" << valid << true;
+        QTest::newRow("another number's") << "WAVE/14.wav" << valid << false;
+        QTest::newRow("truncated") << "WAVE/13.wav" << valid.chopped(10) << false;
+        QTest::newRow("not PCM") << "WAVE/13.wav" << wave({.tag = 2}, word) << false;
+        QTest::newRow("a folder") << "WAVE/13.wav/" << QByteArray() << false;
+    }
+
+    void overrideRecording() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, overrides);
+        if (name.endsWith('/'))
+            QVERIFY(QDir().mkpath(name));
+        else if (!name.isEmpty())
+            write(name, bytes);
+        player->playEmbedded(13);
+        const Sound builtIn{format(32000, 2, PcmFormat::Int16), letter};
+        QCOMPARE(output.started, QList<Sound>{overrides ? wordSound() : builtIn});
+    }
+
+#ifndef Q_OS_WIN
+    void overrideThatIsAPipeLeavesTheBuiltInSound() {
+        QVERIFY(mkfifo("WAVE/13.wav", 0644) == 0);
+        player->playEmbedded(13);
+        QCOMPARE(output.started, QList<Sound>{Sound({format(32000, 2, PcmFormat::Int16), letter})});
+    }
+#endif
+
     // Each call starts its sound afresh and reads it anew: a repeated sound
     // starts again, a changed file plays its new content.
     void everyCallReadsAndStartsAnew() {

@@ -13,7 +13,9 @@ public:
     virtual ~Media() = default;
 
     // Starts embedded sound 1..76 and returns at once, cutting off any sound
-    // still playing; an unknown or broken sound plays the default sound.
+    // still playing; a recording named overridePath(number) (Sounds.h) in the
+    // media folder plays in its place. An unknown or broken sound plays the
+    // default sound.
     virtual void playEmbeddedSound(int number) = 0;
     // Starts the recording at a media path ("WAVE\AYI.wav") likewise.
     virtual void playSoundFile(const QString &mediaPath) = 0;

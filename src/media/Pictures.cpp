@@ -14,7 +14,7 @@ namespace {
 
 // Far above any picture the windows show, yet a file that claims enormous
 // dimensions, or is enormous, fails instead of exhausting memory.
-constexpr int limitMB = 64;
+constexpr int limitMB = int(maxPictureFileSize / (1024 * 1024));
 
 // Paths are shown as the system writes them (backslashes on Windows).
 [[noreturn]] void cannotOpen(const QString &path, const QString &reason) {
@@ -165,43 +165,80 @@ const Format *formatOf(const QByteArray &bytes) {
     return nullptr;
 }
 
+// The reader for bytes of a known format, straight to the format's decoder:
+// left to guess, Qt loads and asks every image plugin it has.
+struct Reader {
+    explicit Reader(QByteArray &bytes, const Format &format)
+        : buffer(&bytes)
+        , reader(&buffer, format.decoder) {
+        buffer.open(QIODevice::ReadOnly);
+        reader.setAutoDetectImageFormat(false);
+        reader.setAllocationLimit(limitMB);
+    }
+    QBuffer buffer;
+    QImageReader reader;
+};
+
+// The format of bytes the loader would decode, or why it would not.
+const Format *wholeFormat(const QByteArray &bytes, DecodedPicture &fault) {
+    const Format *format = formatOf(bytes);
+    if (!format) {
+        fault = {{}, PictureFault::UnsupportedFormat, "Unsupported image format"};
+        return nullptr;
+    }
+    if (!format->whole(bytes)) {
+        fault = {{},
+                 PictureFault::CutShort,
+                 QString("Premature end of %1 data").arg(QString(format->decoder).toUpper())};
+        return nullptr;
+    }
+    return format;
+}
+
+bool tooLarge(QSize size) {
+    return qint64(size.width()) * size.height() * 4 > maxPictureFileSize;
+}
+
 } // namespace
+
+DecodedPicture decodePicture(const QByteArray &bytes) {
+    DecodedPicture decoded;
+    const Format *format = wholeFormat(bytes, decoded);
+    if (!format) return decoded;
+    QByteArray copy = bytes;
+    Reader r(copy, *format);
+    const QSize size = r.reader.size();
+    if (size.isValid() && tooLarge(size)) return {{}, PictureFault::TooLarge, "Image too large"};
+    decoded.image = r.reader.read();
+    if (decoded.image.isNull()) return {{}, PictureFault::Undecodable, r.reader.errorString()};
+    return decoded;
+}
 
 void loadPicture(const QString &mediaPath, ctl::Image &image) {
     const MediaFile file = resolveMediaPath(mediaPath);
     if (!file.found) cannotOpen(file.path, QString::fromLocal8Bit(std::strerror(file.error)));
-    MediaBytes read = readMediaFile(file.path, qint64(limitMB) * 1024 * 1024);
+    MediaBytes read = readMediaFile(file.path, maxPictureFileSize);
     if (!read.failure.isEmpty()) cannotOpen(file.path, read.failure);
     QByteArray &bytes = read.bytes;
 
-    const Format *format = formatOf(bytes);
-    if (!format) cannotRead(file.path, "Unsupported image format");
-    if (!format->whole(bytes))
-        cannotRead(file.path,
-                   QString("Premature end of %1 data").arg(QString(format->decoder).toUpper()));
-
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    // Straight to the format's decoder: left to guess, Qt loads and asks every
-    // image plugin it has.
-    QImageReader reader(&buffer, format->decoder);
-    reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(limitMB);
-    if (!image.isVisible()) {
-        // Most windows start hidden: their pictures wait to be decoded until
-        // they are first painted. A file whose header reads and whose size is
-        // within the limit decodes then; should it fail even so, the image
-        // reports it then and keeps its picture.
-        const QSize size = reader.size();
-        if (!size.isValid()) cannotRead(file.path, reader.errorString());
-        if (qint64(size.width()) * size.height() * 4 > qint64(limitMB) * 1024 * 1024)
-            cannotRead(file.path, "Image too large");
-        image.setEncodedPicture(bytes, format->decoder, [path = file.path](const QString &reason) {
-            return unreadable(path, reason);
-        });
+    if (image.isVisible()) {
+        const DecodedPicture decoded = decodePicture(bytes);
+        if (decoded.image.isNull()) cannotRead(file.path, decoded.reason);
+        image.setPicture(decoded.image);
         return;
     }
-    const QImage picture = reader.read();
-    if (picture.isNull()) cannotRead(file.path, reader.errorString());
-    image.setPicture(picture);
+    // Most windows start hidden: their pictures wait to be decoded until they
+    // are first painted. A file whose header reads and whose size is within
+    // the limit decodes then; should it fail even so, the image reports it
+    // then and keeps its picture.
+    DecodedPicture fault;
+    const Format *format = wholeFormat(bytes, fault);
+    if (!format) cannotRead(file.path, fault.reason);
+    Reader r(bytes, *format);
+    const QSize size = r.reader.size();
+    if (!size.isValid()) cannotRead(file.path, r.reader.errorString());
+    if (tooLarge(size)) cannotRead(file.path, "Image too large");
+    image.setEncodedPicture(bytes, format->decoder, [path = file.path](const QString &reason) {
+        return unreadable(path, reason);
+    });
 }

@@ -13,8 +13,15 @@ public:
     virtual void start(const Sound &sound) = 0;
 };
 
+// The media path of a recording that takes the place of embedded sound
+// `number` when present: "WAVE\13.wav". The word recordings beside it are
+// named by their words, never by a number.
+QString overridePath(int number);
+
 // Picks the sound for each call, reading it anew; a missing or broken sound
-// is replaced by the default sound. Nothing is read before the first call.
+// is replaced by the default sound. An embedded sound's override is used when
+// the program can play it, else the embedded sound itself. Nothing is read
+// before the first call.
 class SoundPlayer {
 public:
     // Embedded sound n is the file `n` in embeddedFolder.

@@ -39,7 +39,7 @@ grep -q '^E: ' "$scratch/lintian.log" && fail "lintian reports errors"
 root="$scratch/installed root"
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
 id="$(basename "$(ls "$root"/usr/share/applications/*.desktop)" .desktop)"
-for wanted in usr/bin/zemiko usr/share/zemiko/IMAGE usr/share/zemiko/WAVE \
+for wanted in usr/bin/zemiko usr/bin/zemiko-check usr/share/zemiko/IMAGE usr/share/zemiko/WAVE \
     "usr/share/metainfo/$id.metainfo.xml" usr/share/doc/zemiko/copyright \
     "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
     [ -e "$root/$wanted" ] || fail "not in the package: $wanted"
@@ -49,6 +49,8 @@ for size in 16 22 24 32 48 64 128 256; do
         "${size}x$size" ] || fail "no ${size}x$size icon"
 done
 same_media "$root/usr/share/zemiko"
+"$root/usr/bin/zemiko-check" "$root/usr/share/zemiko" >"$scratch/check.log" 2>&1 ||
+    fail "the media check finds faults in the installed media: $(cat "$scratch/check.log")"
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop entry invalid"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "metainfo invalid"

@@ -21,10 +21,12 @@ trap cleanup EXIT
 cmake --build "$build" --target portable >"$scratch/build.log" 2>&1 ||
     fail "the portable target: $(cat "$scratch/build.log")"
 gathered="$(ls -d "$build"/zemiko-*-portable)"
-for wanted in zemiko program/zemiko IMAGE WAVE LICENSES; do
+for wanted in zemiko zemiko-check program/zemiko IMAGE WAVE LICENSES; do
     [ -e "$gathered/$wanted" ] || fail "not in the portable folder: $wanted"
 done
 same_media "$gathered"
+(cd "$gathered" && ./zemiko-check >"$scratch/check.log" 2>&1) ||
+    fail "the media check finds faults in the portable folder: $(cat "$scratch/check.log")"
 echo "portable folder: $(du -sh "$gathered" | cut -f1)"
 
 stick="$scratch/USB stick"

@@ -6,10 +6,7 @@
 set -euo pipefail
 play="$(cd "$(dirname "$1")/.." && pwd)/tests/tools/zemiko_play"
 
-if ! pactl info >/dev/null 2>&1 || ! pactl list short sinks | grep -q $'\tnull\t'; then
-    echo "FAIL: no sound server with a null sink (scripts/services.sh starts one)"
-    exit 1
-fi
+lib="$(cd "$(dirname "$0")" && pwd)/lib"
 
 work="$(mktemp -d)"
 keeper=""
@@ -24,37 +21,7 @@ mkdir WAVE
 sox -n -r 44100 -c 1 -b 16 WAVE/LOW.wav synth 1.2 sine 500 vol 0.5
 sox -n -r 32000 -c 2 -b 16 WAVE/HIGH.wav synth 0.4 sine 2000 vol 0.5
 
-# While nothing plays, the null sink renders ahead in blocks of up to two
-# seconds, which a real device does not; a silent stream keeps it running
-# once the block under way has passed.
-pacat -d null --format=s16le --rate=44100 --channels=1 --latency-msec=20 </dev/zero &
-keeper=$!
-sleep 2.5
-
-failures=0
-# check NAME LOW_MIN LOW_MAX HIGH_MIN HIGH_MAX OTHER_MIN OTHER_MAX STEPS...
-check() {
-    local name=$1 bounds=("${@:2:6}")
-    shift 7
-    parec -d null.monitor --format=s16le --rate=44100 --channels=1 --latency-msec=20 >rec.raw &
-    local recorder=$!
-    sleep 0.3
-    "$play" "$@"
-    sleep 0.3
-    kill "$recorder"
-    wait "$recorder" 2>/dev/null || true
-    local figures
-    figures=$("$play" --measure rec.raw 500 2000)
-    read -r low high other < <(echo "$figures" | sed 's/[a-z]*=//g')
-    if ((low >= bounds[0] && low <= bounds[1] && high >= bounds[2] && high <= bounds[3] &&
-        other >= bounds[4] && other <= bounds[5])); then
-        echo "PASS: $name ($figures ms)"
-    else
-        echo "FAIL: $name ($figures ms; wanted low ${bounds[0]}-${bounds[1]}," \
-            "high ${bounds[2]}-${bounds[3]}, other ${bounds[4]}-${bounds[5]})"
-        failures=$((failures + 1))
-    fi
-}
+source "$lib/tones.bash"
 
 # The 1.2 s tone whole, found under a name in another case.
 check "whole sound" 1100 1300 0 0 0 60 'file:wave\low.WAV' wait:1700

@@ -44,6 +44,7 @@ class Row(NamedTuple):
     speed: int
     text: str
     phonemes: str
+    windows: list[str]
 
     def espeak_input(self) -> str:
         return f"[[{self.phonemes}]]" if self.phonemes else self.text
@@ -54,10 +55,10 @@ def read_table() -> list[Row]:
     for line in TABLE.read_text(encoding="utf-8").splitlines():
         if not line.strip() or line.startswith("#"):
             continue
-        file, group, speed, text, phonemes = line.split("\t")
+        file, group, speed, text, phonemes, windows = line.split("\t")
         if group not in GROUPS:
             sys.exit(f"{file}: unknown format group {group}")
-        rows.append(Row(file, group, int(speed), text, phonemes))
+        rows.append(Row(file, group, int(speed), text, phonemes, windows.split(",")))
     return rows
 
 

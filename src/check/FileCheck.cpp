@@ -1,0 +1,172 @@
+#include "check/FileCheck.h"
+
+#include "check/SoundCheck.h"
+#include "media/MediaPath.h"
+#include "media/Pictures.h"
+#include "media/Sounds.h"
+#include "media/Wave.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+Finding error(const QString &az, const QString &en) {
+    return {Finding::Error, {az, en}};
+}
+
+QString megabytes(qint64 bytes) {
+    return QString::number(double(bytes) / (1024 * 1024), 'f', 1);
+}
+
+// The file's bytes as the program reads them, or why it cannot.
+struct Read {
+    QByteArray bytes;
+    std::optional<Finding> failure;
+};
+
+Read readFile(const QString &mediaPath, qint64 limit) {
+    const MediaFile file = resolveMediaPath(mediaPath);
+    if (!file.found) {
+        if (file.error != ENOENT) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(file.error));
+            return {
+                {},
+                error(
+                    QString("qovluğu açmaq olmur (%1). Qovluğun icazələrini yoxlayın.").arg(reason),
+                    QString("its folder cannot be opened (%1). Check the folder's "
+                            "permissions.")
+                        .arg(reason))};
+        }
+        return {{},
+                error("fayl yoxdur. Faylı bu adla qovluğa qoyun (böyük-kiçik hərf fərq etmir).",
+                      "the file is missing. Put the file in the folder under this name (upper "
+                      "or lower case does not matter).")};
+    }
+    // Asked before reading, which never waits: a pipe or a device would.
+    const QFileInfo info(file.path);
+    if (!info.isFile())
+        return {{},
+                error("adi fayl deyil (qovluq, kanal və ya qurğudur). Onu silin, yerinə faylı "
+                      "qoyun.",
+                      "not a regular file (a folder, a pipe or a device). Remove it and put the "
+                      "file in its place.")};
+    if (info.size() > limit)
+        return {{},
+                error(QString("fayl çox böyükdür (%1 MB, ən çoxu %2 MB). Kiçildin.")
+                          .arg(megabytes(info.size()), megabytes(limit)),
+                      QString("the file is too large (%1 MB, at most %2 MB). Make it smaller.")
+                          .arg(megabytes(info.size()), megabytes(limit)))};
+    MediaBytes read = readMediaFile(file.path, limit);
+    if (!read.failure.isEmpty())
+        return {
+            {},
+            error(
+                QString("faylı oxumaq olmur (%1). Faylın icazələrini yoxlayın.").arg(read.failure),
+                QString("the file cannot be read (%1). Check the file's permissions.")
+                    .arg(read.failure))};
+    return {read.bytes, std::nullopt};
+}
+
+Finding pictureFault(const DecodedPicture &decoded) {
+    switch (decoded.fault) {
+    case PictureFault::UnsupportedFormat:
+        return error("şəkil deyil və ya proqramın oxumadığı formatdadır. JPEG, GIF, PNG və ya "
+                     "BMP kimi saxlayın.",
+                     "not a picture, or in a format the program does not read. Save it as "
+                     "JPEG, GIF, PNG or BMP.");
+    case PictureFault::CutShort:
+        return error("şəkil faylı yarımçıqdır. Faylı yenidən köçürün və ya saxlayın.",
+                     "the picture file is cut short. Copy or save it again.");
+    case PictureFault::TooLarge:
+        return error("şəklin ölçüsü çox böyükdür. Kiçildib yenidən saxlayın.",
+                     "the picture is too large. Scale it down and save it again.");
+    default:
+        return error(
+            QString("şəkil açılmır (%1). Yenidən saxlayın.").arg(decoded.reason),
+            QString("the picture does not decode (%1). Save it again.").arg(decoded.reason));
+    }
+}
+
+QString pixels(QSize size) {
+    return QString("%1×%2").arg(size.width()).arg(size.height());
+}
+
+// Each finding's text after the name of what it is about.
+Findings about(const Text &name, Findings findings) {
+    for (Finding &finding : findings)
+        finding.what = {name.az + ": " + finding.what.az, name.en + ": " + finding.what.en};
+    return findings;
+}
+
+Text named(const QString &mediaPath) {
+    const QString shown = QDir::toNativeSeparators(QString(mediaPath).replace('\\', '/'));
+    return {shown, shown};
+}
+
+// A recording's bytes read as the program reads them, then checked.
+Findings checkWaveFile(const QString &mediaPath) {
+    const Read read = readFile(mediaPath, maxWaveFileSize);
+    if (read.failure) return {*read.failure};
+    return checkSound(read.bytes, named(mediaPath).en);
+}
+
+} // namespace
+
+Findings checkPicture(const QString &mediaPath) {
+    const Read read = readFile(mediaPath, maxPictureFileSize);
+    if (read.failure) return about(named(mediaPath), {*read.failure});
+    const DecodedPicture picture = decodePicture(read.bytes);
+    if (picture.image.isNull()) return about(named(mediaPath), {pictureFault(picture)});
+
+    const QString twoTimes = twoTimesPath(mediaPath);
+    if (!resolveMediaPath(twoTimes).found) return {};
+    const Read large = readFile(twoTimes, maxPictureFileSize);
+    if (large.failure) return about(named(twoTimes), {*large.failure});
+    const DecodedPicture decoded = decodePicture(large.bytes);
+    if (decoded.image.isNull()) return about(named(twoTimes), {pictureFault(decoded)});
+    const QSize wanted = picture.image.size() * 2;
+    if (decoded.image.size() != wanted)
+        return about(
+            named(twoTimes),
+            {error(QString("%1 piksel olmalıdır, %2 deyil: düz iki dəfə %3 ölçüsündə. "
+                           "Yenidən çəkin və ya silin.")
+                       .arg(pixels(wanted), pixels(decoded.image.size()), named(mediaPath).az),
+                   QString("must be %1 pixels, not %2: exactly twice the size of %3. "
+                           "Draw it again or remove it.")
+                       .arg(pixels(wanted), pixels(decoded.image.size()), named(mediaPath).en))});
+    return {};
+}
+
+Findings checkRecording(const QString &mediaPath) {
+    return about(named(mediaPath), checkWaveFile(mediaPath));
+}
+
+Findings checkEmbeddedSound(int number) {
+    Findings findings;
+    QFile builtIn(QString(":/WAVE/%1").arg(number));
+    const Text name{QString("daxili səs %1").arg(number), QString("built-in sound %1").arg(number)};
+    if (!builtIn.open(QIODevice::ReadOnly))
+        findings << about(name, {error("proqramda yoxdur, yerinə qısa zəng səslənir. Proqramı "
+                                       "yenidən qurun.",
+                                       "missing from the program, a short chime plays instead. "
+                                       "Build the program again.")});
+    else
+        findings << about(name, checkSound(builtIn.readAll(), name.en));
+
+    const QString override = overridePath(number);
+    if (!resolveMediaPath(override).found) return findings;
+    Findings overriding = checkWaveFile(override);
+    for (Finding &finding : overriding)
+        if (finding.severity == Finding::Error)
+            finding.what = {"proqram yerinə daxili səsi çalır: " + finding.what.az,
+                            "the program plays the built-in sound instead: " + finding.what.en};
+    const Text shown = named(override);
+    return findings << about(
+               {QString("%1 (daxili səs %2 əvəzinə)").arg(shown.az).arg(number),
+                QString("%1 (in place of built-in sound %2)").arg(shown.en).arg(number)},
+               overriding);
+}

@@ -1,0 +1,351 @@
+// zemiko-check run as a parent would run it, in a copy of the media folder
+// with one thing broken at a time: the line it prints, under which window, and
+// its exit status.
+
+#include "media/Wave.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+// A 440 Hz tone at an amplitude (of full scale), with silence before and after.
+QByteArray tone(double seconds, double amplitude, double silenceBefore = 0, double silenceAfter = 0,
+                PcmFormat::SampleFormat sampleFormat = PcmFormat::Int16) {
+    constexpr int rate = 44100;
+    Sound sound{{rate, 1, sampleFormat}, {}};
+    const auto frames = [](double s) { return qsizetype(s * rate); };
+    const qsizetype start = frames(silenceBefore), end = start + frames(seconds);
+    for (qsizetype i = 0; i < end + frames(silenceAfter); ++i) {
+        const double value =
+            i >= start && i < end ? amplitude * std::sin(2 * std::numbers::pi * 440 * i / rate) : 0;
+        const double clamped = std::clamp(value, -1.0, 1.0);
+        if (sampleFormat == PcmFormat::UInt8) {
+            sound.samples.append(char(quint8(std::lround(128 + clamped * 127))));
+        } else {
+            const auto sample = qToLittleEndian(qint16(std::lround(clamped * 32767)));
+            sound.samples.append(reinterpret_cast<const char *>(&sample), 2);
+        }
+    }
+    return waveFile(sound);
+}
+
+QByteArray pngBytes() {
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The first 44-byte header of a WAVE file with the format tag changed: IMA
+// ADPCM (17) and its 4-bit samples, which the program does not play.
+QByteArray adpcm() {
+    QByteArray bytes = tone(0.5, 0.5);
+    qToLittleEndian(quint16(17), bytes.data() + 20);
+    qToLittleEndian(quint16(4), bytes.data() + 34);
+    return bytes;
+}
+
+struct Folder {
+    mutable QDir dir;
+    void write(const QString &name, const QByteArray &bytes) const {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray read(const QString &name) const {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void remove(const QString &name) const { QVERIFY(dir.remove(name)); }
+    void rename(const QString &from, const QString &to) const { QVERIFY(dir.rename(from, to)); }
+};
+
+using Change = std::function<void(const Folder &)>;
+
+struct Run {
+    int status = -1;
+    QStringList lines;
+    QString errors; // stderr
+};
+
+Run runCheck(const QStringList &arguments, const QString &workingFolder) {
+    const QString tool = qEnvironmentVariable("ZEMIKO_CHECK");
+    if (!QFileInfo(tool).isExecutable()) qFatal("ZEMIKO_CHECK does not name the built tool");
+    QProcess process;
+    process.setWorkingDirectory(workingFolder);
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()).replace('\\', '/').split('\n'),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+const QString media = qEnvironmentVariable("ZEMIKO_SOURCE_DIR") + "/media";
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class TestMediaCheck : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir root;
+
+    Folder copyOfMedia() {
+        QDir to(root.path() + "/media");
+        to.removeRecursively();
+        QDirIterator files(media, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString from = files.next();
+            const QString target = to.filePath(QDir(media).relativeFilePath(from));
+            QDir().mkpath(QFileInfo(target).path());
+            QFile::copy(from, target);
+        }
+        return {to};
+    }
+
+private slots:
+    void brokenCopies_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("window"); // the heading the line stands under
+        QTest::addColumn<QString>("line");   // English half; empty: none at all
+        QTest::addColumn<int>("status");
+
+        const auto row = [](const char *name, Change change, const char *window, const char *line,
+                            int status) {
+            QTest::newRow(name) << change << QString(window) << QString(line) << status;
+        };
+        const char *board = "Alphabet board", *numbers = "Numbers (1 2 3 ...)",
+                   *handwriting = "Handwriting", *calendar = "Time and calendar";
+        row(
+            "as shipped", [](const Folder &) {}, "", "", 0);
+        // The program finds names in any case, so the check does too.
+        row(
+            "names in other case",
+            [](const Folder &f) {
+                f.rename("IMAGE", "image");
+                f.rename("WAVE/NAR.wav", "WAVE/nar.WAV");
+            },
+            "", "", 0);
+        row(
+            "missing recording", [](const Folder &f) { f.remove("WAVE/AYI.wav"); }, board,
+            "ERROR: WAVE/AYI.wav: the file is missing.", 1);
+        row(
+            "missing picture", [](const Folder &f) { f.remove("IMAGE/0.gif"); }, numbers,
+            "ERROR: IMAGE/0.gif: the file is missing.", 1);
+        row(
+            "folder in place of a recording",
+            [](const Folder &f) {
+                f.remove("WAVE/AYI.wav");
+                QVERIFY(f.dir.mkdir("WAVE/AYI.wav"));
+            },
+            board, "ERROR: WAVE/AYI.wav: not a regular file", 1);
+#ifndef Q_OS_WIN
+        // Reading would wait for a writer for ever.
+        row(
+            "named pipe in place of a picture",
+            [](const Folder &f) {
+                f.remove("IMAGE/Qis.jpg");
+                QCOMPARE(mkfifo(qPrintable(f.dir.filePath("IMAGE/Qis.jpg")), 0644), 0);
+            },
+            calendar, "ERROR: image/Qis.jpg: not a regular file", 1);
+#endif
+        row(
+            "truncated recording",
+            [](const Folder &f) { f.write("WAVE/AYI.wav", f.read("WAVE/AYI.wav").chopped(100)); },
+            board, "ERROR: WAVE/AYI.wav: the WAV file is damaged or cut short.", 1);
+        row(
+            "truncated JPEG",
+            [](const Folder &f) { f.write("IMAGE/B.JPG", f.read("IMAGE/B.JPG").first(3000)); },
+            handwriting, "ERROR: IMAGE/B.JPG: the picture file is cut short.", 1);
+        row(
+            "PNG named .wav", [](const Folder &f) { f.write("WAVE/AYI.wav", pngBytes()); }, board,
+            "ERROR: WAVE/AYI.wav: not a WAV file.", 1);
+        row(
+            "ADPCM recording", [](const Folder &f) { f.write("WAVE/AYI.wav", adpcm()); }, board,
+            "ERROR: WAVE/AYI.wav: compressed or otherwise coded WAV (format 17)", 1);
+        // The program plays 8-bit PCM.
+        row(
+            "8-bit recording",
+            [](const Folder &f) {
+                f.write("WAVE/AYI.wav", tone(0.8, 0.5, 0, 0, PcmFormat::UInt8));
+            },
+            "", "", 0);
+        row(
+            "silent recording", [](const Folder &f) { f.write("WAVE/AYI.wav", tone(1, 0)); }, board,
+            "ERROR: WAVE/AYI.wav: there is no sound, the file is silent.", 1);
+        row(
+            "clipped recording", [](const Folder &f) { f.write("WAVE/AYI.wav", tone(1, 3)); },
+            board, "WARNING: WAVE/AYI.wav: the sound is too loud and clipped.", 0);
+        row(
+            "quiet recording", [](const Folder &f) { f.write("WAVE/AYI.wav", tone(1, 0.05)); },
+            board, "WARNING: WAVE/AYI.wav: too quiet (its peak is at -26 dBFS).", 0);
+        row(
+            "too long", [](const Folder &f) { f.write("WAVE/AYI.wav", tone(12, 0.5)); }, board,
+            "WARNING: WAVE/AYI.wav: too long (12.00 s, at most 10.00 s).", 0);
+        row(
+            "too short", [](const Folder &f) { f.write("WAVE/AYI.wav", tone(0.1, 0.5)); }, board,
+            "WARNING: WAVE/AYI.wav: too short (0.10 s, at least 0.20 s).", 0);
+        row(
+            "silence before the word",
+            [](const Folder &f) { f.write("WAVE/AYI.wav", tone(0.5, 0.5, 0.8)); }, board,
+            "WARNING: WAVE/AYI.wav: 0.80 s of silence before the sound", 0);
+        row(
+            "silence after the word",
+            [](const Folder &f) { f.write("WAVE/AYI.wav", tone(0.5, 0.5, 0, 1.2)); }, board,
+            "WARNING: WAVE/AYI.wav: 1.20 s of silence after the sound.", 0);
+        row(
+            "recording above the size cap",
+            [](const Folder &f) {
+                QFile file(f.dir.filePath("WAVE/AYI.wav"));
+                QVERIFY(file.resize(17 * 1024 * 1024)); // sparse on disk
+            },
+            board, "ERROR: WAVE/AYI.wav: the file is too large (17.0 MB, at most 16.0 MB).", 1);
+        // Whole by its structure, but no picture in it.
+        row(
+            "picture that does not decode",
+            [](const Folder &f) {
+                f.write("IMAGE/NAR.JPG", QByteArray::fromHex("ffd8ffe000046162ffd9"));
+            },
+            board, "ERROR: IMAGE/NAR.JPG: the picture does not decode", 1);
+        row(
+            "text named .JPG", [](const Folder &f) { f.write("IMAGE/NAR.JPG", "nar\n"); }, board,
+            "ERROR: IMAGE/NAR.JPG: not a picture, or in a format the program does not read.", 1);
+        row(
+            "@2x picture at twice the size",
+            [](const Folder &f) {
+                const QImage picture(f.dir.filePath("IMAGE/NAR.JPG"));
+                QVERIFY(picture.scaled(picture.size() * 2)
+                            .save(f.dir.filePath("IMAGE/NAR@2x.JPG"), "JPG"));
+            },
+            "", "", 0);
+        row(
+            "@2x picture at the 1x size",
+            [](const Folder &f) {
+                f.rename("IMAGE/YAY.JPG", "IMAGE/YAY@2x.JPG");
+                QVERIFY(QFile::copy(f.dir.filePath("IMAGE/YAY@2x.JPG"),
+                                    f.dir.filePath("IMAGE/YAY.JPG")));
+            },
+            calendar, "ERROR: image/YAY@2x.JPG: must be 894×634 pixels, not 447×317", 1);
+        row(
+            "@2x picture cut short",
+            [](const Folder &f) {
+                f.write("IMAGE/NAR@2x.JPG", f.read("IMAGE/NAR.JPG").first(2000));
+            },
+            board, "ERROR: IMAGE/NAR@2x.JPG: the picture file is cut short.", 1);
+        row(
+            "override recording", [](const Folder &f) { f.write("WAVE/13.wav", tone(0.6, 0.5)); },
+            "", "", 0);
+        row(
+            "override of a number sound cut short",
+            [](const Folder &f) { f.write("WAVE/40.wav", tone(0.6, 0.5).chopped(7)); }, numbers,
+            "ERROR: WAVE/40.wav (in place of built-in sound 40): the program plays the built-in "
+            "sound instead: the WAV file is damaged or cut short.",
+            1);
+        row(
+            "override that is a folder",
+            [](const Folder &f) { QVERIFY(f.dir.mkdir("WAVE/76.wav")); }, calendar,
+            "ERROR: WAVE/76.wav (in place of built-in sound 76): the program plays the built-in "
+            "sound instead: not a regular file",
+            1);
+    }
+
+    void brokenCopies() {
+        QFETCH(Change, change);
+        QFETCH(QString, window);
+        QFETCH(QString, line);
+        QFETCH(int, status);
+        const Folder folder = copyOfMedia();
+        change(folder);
+        if (QTest::currentTestFailed()) return;
+
+        const Run run = runCheck({}, folder.dir.path());
+        QCOMPARE(run.status, status);
+        const QStringList problems = run.lines.filter(QRegularExpression("^  (ERROR|WARNING):"));
+        if (line.isEmpty()) {
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+            QVERIFY(run.lines.contains("Result: 0 error(s), 0 warning(s)."));
+            return;
+        }
+        QVERIFY(run.lines.contains(status ? "Result: 1 error(s), 0 warning(s)."
+                                          : "Result: 0 error(s), 1 warning(s)."));
+        const qsizetype at =
+            run.lines.indexOf(QRegularExpression("^  " + QRegularExpression::escape(line) + ".*"));
+        QVERIFY2(at > 0, qPrintable(run.lines.join('\n')));
+        // The Azerbaijani line first, and the whole report about this one thing.
+        QVERIFY(run.lines[at - 1].startsWith(line.startsWith("ERROR") ? "  XƏTA: " : "  DİQQƏT: "));
+        QCOMPARE(problems.size(), 1);
+        // Under its window's heading: the last line before it that is not indented.
+        qsizetype heading = at;
+        while (run.lines[heading].startsWith(' '))
+            --heading;
+        QCOMPARE(run.lines[heading], window);
+    }
+
+    // A sound two windows play is reported in both.
+    void sharedSoundInBothWindows() {
+        const Folder folder = copyOfMedia();
+        folder.write("WAVE/5.wav", tone(1, 0));
+        const Run run = runCheck({folder.dir.path()}, root.path());
+        QCOMPARE(run.status, 1);
+        const QStringList lines = run.lines.filter("ERROR: WAVE/5.wav");
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(run.lines.indexOf("Alphabet board") < run.lines.indexOf("Handwriting"));
+        QVERIFY(run.lines.contains("Result: 1 error(s), 0 warning(s)."));
+    }
+
+    void usage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("output"); // on stdout, or else on stderr
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: zemiko-check";
+        QTest::newRow("unknown option") << QStringList{"--fast"} << 2 << "Usage: zemiko-check";
+        QTest::newRow("two folders") << QStringList{media, media} << 2 << "Usage: zemiko-check";
+        QTest::newRow("no such folder") << QStringList{"nowhere"} << 2 << "No such folder:";
+    }
+
+    void usage() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+        const Run run = runCheck(arguments, root.path());
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.lines.join('\n').contains(output) || run.errors.contains(output),
+                 qPrintable(run.lines.join('\n') + run.errors));
+    }
+
+    // Not on a terminal, progress is a plain line per window on stderr, and
+    // the report on stdout holds none of it.
+    void progressIsPlainOnStderr() {
+        const Run run = runCheck({media}, root.path());
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.errors.contains("Checking: ABC lövhə / Alphabet board\n"),
+                 qPrintable(run.errors));
+        QVERIFY(!run.errors.contains('\r'));
+        QVERIFY(run.lines.filter("Checking").isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMediaCheck)
+#include "tst_media_check.moc"

@@ -1,5 +1,7 @@
 #include "Art.h"
 
+#include "media/MediaPath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,13 +19,28 @@ using namespace Qt::StringLiterals;
 
 namespace art {
 
-std::map<QString, Renderer> &renderers() {
-    static std::map<QString, Renderer> all;
+std::map<QString, std::pair<Renderer, Scales>> &renderers() {
+    static std::map<QString, std::pair<Renderer, Scales>> all;
     return all;
 }
 
-Register::Register(const char *name, Renderer renderer) {
-    renderers()[QString::fromLatin1(name)] = renderer;
+Register::Register(const char *name, Renderer renderer, Scales scales) {
+    renderers()[QString::fromLatin1(name)] = {renderer, scales};
+}
+
+int &scaleSetting() {
+    static int current = 1;
+    return current;
+}
+
+int scale() {
+    return scaleSetting();
+}
+
+QImage canvas(int width, int height, QImage::Format format) {
+    QImage image(width * scale(), height * scale(), format);
+    image.setDevicePixelRatio(scale());
+    return image;
 }
 
 QString &rootFolder() {
@@ -51,18 +68,18 @@ QString email() {
 namespace {
 
 QString target(const QString &path) {
-    const QString full = rootFolder() + u'/' + path;
+    const QString full = rootFolder() + u'/' + (scale() == 1 ? path : twoTimesPath(path));
     QDir().mkpath(QFileInfo(full).path());
     return full;
 }
 
-void write(const QImage &image, const QString &path, const char *format, int quality,
+void write(const QImage &image, const QString &file, const char *format, int quality,
            bool progressive) {
-    QImageWriter writer(target(path), format);
+    QImageWriter writer(file, format);
     if (quality >= 0) writer.setQuality(quality);
     writer.setProgressiveScanWrite(progressive);
     if (!writer.write(image))
-        qFatal("cannot write %s: %s", qPrintable(path), qPrintable(writer.errorString()));
+        qFatal("cannot write %s: %s", qPrintable(file), qPrintable(writer.errorString()));
 }
 
 QJsonObject &notoIcons() {
@@ -90,45 +107,8 @@ QImage renderSvg(const QString &body, QSize box, int size) {
     return image;
 }
 
-} // namespace
-
-void savePng(const QImage &image, const QString &path) {
-    write(image, path, "png", -1, false);
-}
-
-void saveJpeg(const QImage &image, const QString &path, int quality, bool progressive) {
-    write(image.convertToFormat(QImage::Format_RGB32), path, "jpeg", quality, progressive);
-}
-
-void saveBmp(const QImage &image, const QString &path) {
-    write(image.convertToFormat(QImage::Format_RGB888), path, "bmp", -1, false);
-}
-
-void saveIco(const QImage &image, const QString &path) {
-    write(image.convertToFormat(QImage::Format_ARGB32), path, "ico", -1, false);
-}
-
-void saveSvg(int size, void (*paint)(QPainter &, const QRectF &), const QString &path) {
-    QSvgGenerator svg;
-    svg.setFileName(target(path));
-    svg.setSize(QSize(size, size));
-    svg.setViewBox(QRect(0, 0, size, size));
-    svg.setTitle(QFileInfo(path).completeBaseName());
-    svg.setDescription(QStringLiteral("Drawn by the picture generator"));
-    QPainter painter(&svg);
-    paint(painter, QRectF(0, 0, size, size));
-}
-
-void saveGif(const QImage &image, const QString &path) {
-    // Qt reads GIF but cannot write it.
-    const QString png = target(path) + ".tmp.png";
-    write(image, path + ".tmp.png", "png", -1, false);
-    const int rc = QProcess::execute("convert", {png, "+dither", "-colors", "255", target(path)});
-    QFile::remove(png);
-    if (rc != 0) qFatal("ImageMagick could not write %s", qPrintable(path));
-}
-
-QImage emojiSvg(const QString &iconName, int size) {
+// The emoji in a size x size picture, counted in pixels.
+QImage emojiSvgPixels(const QString &iconName, int size) {
     const QJsonObject &all = notoIcons();
     const QJsonObject icon = all["icons"].toObject()[iconName].toObject();
     if (icon.isEmpty()) qFatal("no Noto icon named %s", qPrintable(iconName));
@@ -185,14 +165,61 @@ QImage emojiSvg(const QString &iconName, int size) {
     return image;
 }
 
+} // namespace
+
+void savePng(const QImage &image, const QString &path) {
+    write(image, target(path), "png", -1, false);
+}
+
+void saveJpeg(const QImage &image, const QString &path, int quality, bool progressive) {
+    write(image.convertToFormat(QImage::Format_RGB32), target(path), "jpeg", quality, progressive);
+}
+
+void saveBmp(const QImage &image, const QString &path) {
+    write(image.convertToFormat(QImage::Format_RGB888), target(path), "bmp", -1, false);
+}
+
+void saveIco(const QImage &image, const QString &path) {
+    write(image.convertToFormat(QImage::Format_ARGB32), target(path), "ico", -1, false);
+}
+
+void saveSvg(int size, void (*paint)(QPainter &, const QRectF &), const QString &path) {
+    QSvgGenerator svg;
+    svg.setFileName(target(path));
+    svg.setSize(QSize(size, size));
+    svg.setViewBox(QRect(0, 0, size, size));
+    svg.setTitle(QFileInfo(path).completeBaseName());
+    svg.setDescription(QStringLiteral("Drawn by the picture generator"));
+    QPainter painter(&svg);
+    paint(painter, QRectF(0, 0, size, size));
+}
+
+void saveGif(const QImage &image, const QString &path) {
+    // Qt reads GIF but cannot write it.
+    const QString gif = target(path), png = gif + ".tmp.png";
+    write(image, png, "png", -1, false);
+    const int rc = QProcess::execute("convert", {png, "+dither", "-colors", "255", gif});
+    QFile::remove(png);
+    if (rc != 0) qFatal("ImageMagick could not write %s", qPrintable(path));
+}
+
+QImage emojiSvg(const QString &iconName, int size) {
+    QImage image = emojiSvgPixels(iconName, size * scale());
+    image.setDevicePixelRatio(scale());
+    return image;
+}
+
 QImage emojiGlyph(const QString &text, int pixelSize) {
     QFont emoji(QStringLiteral("Noto Color Emoji"));
-    emoji.setPixelSize(pixelSize);
-    QImage image(pixelSize * 5 / 4, pixelSize * 5 / 4, QImage::Format_ARGB32_Premultiplied);
+    emoji.setPixelSize(pixelSize * scale());
+    const int side = pixelSize * 5 / 4 * scale();
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setFont(emoji);
     painter.drawText(image.rect(), Qt::AlignCenter, text);
+    painter.end();
+    image.setDevicePixelRatio(scale());
     return image;
 }
 

@@ -12,13 +12,24 @@ class QRectF;
 namespace art {
 
 // Every renderer registers itself under a name; main() runs them all (or the
-// ones named on the command line) in name order.
+// ones named on the command line) in name order. A renderer runs once at scale
+// 1 and, unless it writes only for elsewhere (packaging, docs), once more at
+// scale 2, for screens scaled above 100 %.
 using Renderer = void (*)();
+enum class Scales { oneAndTwo, oneOnly };
 struct Register {
-    Register(const char *name, Renderer renderer);
+    Register(const char *name, Renderer renderer, Scales scales = Scales::oneAndTwo);
 };
 
-// Paths are relative to the repository's top folder.
+// The scale the current run draws at: 1, or 2 for the "@2x" pictures.
+int scale();
+// A picture of width x height in the renderers' coordinates: scale() times as
+// many pixels each way, with that device pixel ratio, so that a painter on it
+// draws every shape, text and emoji at the full resolution. Not filled.
+QImage canvas(int width, int height, QImage::Format format = QImage::Format_ARGB32_Premultiplied);
+
+// Paths are relative to the repository's top folder; at scale 2 the picture
+// goes beside the path named, as "<base>@2x.<ext>".
 void savePng(const QImage &image, const QString &path);
 void saveJpeg(const QImage &image, const QString &path, int quality = 90, bool progressive = false);
 void saveGif(const QImage &image, const QString &path); // through ImageMagick
@@ -28,9 +39,10 @@ void saveIco(const QImage &image, const QString &path); // one image, 32-bit wit
 void saveSvg(int size, void (*paint)(QPainter &, const QRectF &), const QString &path);
 
 // A Noto emoji from the SVG set (@iconify-json/noto), by its icon name
-// ("bear", "fish"), rendered into a square of the given size.
+// ("bear", "fish"), rendered into a square of the given size, at scale().
 QImage emojiSvg(const QString &iconName, int size);
-// A Noto Color Emoji glyph from the font, at most 136 x 128 pixels.
+// A Noto Color Emoji glyph from the font, at scale(). The font's bitmaps are
+// at most 136 x 128 pixels, so a large glyph is a scaled bitmap.
 QImage emojiGlyph(const QString &text, int pixelSize);
 
 // A font by family, pixel height and weight.

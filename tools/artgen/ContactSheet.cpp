@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -22,8 +23,10 @@ QStringList picturesUnder(const QString &folder) {
     QStringList found;
     QDirIterator it(folder, {"*.png", "*.gif", "*.jpg", "*.JPG", "*.bmp"}, QDir::Files,
                     QDirIterator::Subdirectories);
+    // The same pictures at twice the resolution would only show twice.
     while (it.hasNext())
-        found << it.next();
+        if (const QString file = it.next(); !QFileInfo(file).completeBaseName().endsWith("@2x"))
+            found << file;
     found.sort();
     return found;
 }
@@ -85,6 +88,6 @@ void renderContactSheets() {
     savePng(sheet(sample, top), QStringLiteral("docs/artwork.png"));
 }
 
-const Register reg("zz-contactsheet", &renderContactSheets);
+const Register reg("zz-contactsheet", &renderContactSheets, Scales::oneOnly);
 
 } // namespace

@@ -15,7 +15,7 @@ using namespace art;
 QImage menuTile() {
     QImage tile = style::blank(96, 96);
     QPainter painter(&tile);
-    style::framed(painter, tile.rect(), {style::frameGreen, 5, 0, 6}, style::paleYellow);
+    style::framed(painter, QRectF(0, 0, 96, 96), {style::frameGreen, 5, 0, 6}, style::paleYellow);
     return tile;
 }
 
@@ -139,7 +139,7 @@ QImage menuFrame() {
     QImage frame = style::blank(664, 122);
     QPainter painter(&frame);
     QPainterPath band;
-    band.addRect(frame.rect());
+    band.addRect(QRectF(0, 0, 664, 122));
     band.addRect(QRect(6, 6, 664 - 12, 122 - 12));
     painter.fillPath(band, style::brightGreen);
     return frame;

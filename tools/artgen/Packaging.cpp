@@ -24,7 +24,7 @@ void renderPackaging() {
     saveIco(logoAt(48), QStringLiteral("packaging/windows/zemiko.ico"));
 }
 
-const Register packaging("packaging", &renderPackaging);
+const Register packaging("packaging", &renderPackaging, Scales::oneOnly);
 
 } // namespace
 } // namespace art

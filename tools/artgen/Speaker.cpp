@@ -11,7 +11,7 @@ namespace {
 using namespace art;
 
 QImage speaker(const QColor &colour) {
-    QImage image(64, 43, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(64, 43);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -24,7 +24,7 @@ QString installed(const char *family, const char *package) {
 } // namespace
 
 QImage blank(int width, int height, const QColor &fill) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(width, height);
     image.fill(fill);
     return image;
 }
@@ -78,7 +78,7 @@ QImage card(QSize size, const QColor &groundColour, const QImage &thing, const Q
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
-    const QRectF box = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF box = QRectF(QPointF(), size).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = std::min(box.width(), box.height()) * 0.14;
     QPainterPath rounded;
     rounded.addRoundedRect(box, radius, radius);
@@ -92,11 +92,12 @@ QImage card(QSize size, const QColor &groundColour, const QImage &thing, const Q
     painter.setPen(QPen(groundColour.darker(118), std::max(1.0, size.height() / 110.0)));
     painter.drawPath(rounded);
 
-    const QPointF origin(box.center().x() - thing.width() / 2.0,
-                         box.center().y() - thing.height() / 2.0 + size.height() * 0.02);
-    const qreal shadowWidth = thing.width() * 0.70;
-    const qreal shadowHeight = thing.height() * 0.10;
-    const QPointF shadowCentre(box.center().x(), origin.y() + thing.height() * 0.93);
+    const QSizeF thingSize = thing.deviceIndependentSize();
+    const QPointF origin(box.center().x() - thingSize.width() / 2.0,
+                         box.center().y() - thingSize.height() / 2.0 + size.height() * 0.02);
+    const qreal shadowWidth = thingSize.width() * 0.70;
+    const qreal shadowHeight = thingSize.height() * 0.10;
+    const QPointF shadowCentre(box.center().x(), origin.y() + thingSize.height() * 0.93);
     QRadialGradient shade(shadowCentre, shadowWidth / 2);
     shade.setColorAt(0, QColor(0, 0, 0, 60));
     shade.setColorAt(1, QColor(0, 0, 0, 0));

@@ -29,7 +29,8 @@ inline const QColor frameGreen{0x2e, 0xa8, 0x3c};
 inline const QColor brightGreen{0x3c, 0xd8, 0x3c};
 inline const QColor scriptRed{0xe0, 0x1b, 0x24};
 
-// A picture of the given size filled with one colour (transparent by default).
+// A canvas (art::canvas) of the given size filled with one colour
+// (transparent by default).
 QImage blank(int width, int height, const QColor &fill = Qt::transparent);
 // A painter with antialiasing for shapes, text and scaled pictures.
 void prepare(QPainter &painter);

@@ -160,8 +160,7 @@ QImage teaGlass(int size) {
 }
 
 QImage forest(int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = style::blank(size, size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal unit = size / 128.0;

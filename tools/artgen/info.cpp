@@ -128,7 +128,8 @@ void disc() {
     // The font's bitmap: QtSvg drops the clip paths of this SVG and shades it dark.
     const QImage hand = art::emojiGlyph(QStringLiteral("\U0001FAF4"), 44);
     p.drawImage(QPointF(c.x() - 58, 33), hand);
-    p.drawImage(QPointF(c.x() + 58 - hand.width(), 33), hand.mirrored(true, false));
+    p.drawImage(QPointF(c.x() + 58 - hand.deviceIndependentSize().width(), 33),
+                hand.mirrored(true, false));
     style::text(p, QRectF(4, 12, 70, 30), QStringLiteral("freeware"), style::reading(15),
                 panelBlue);
     style::text(p, QRectF(152, 12, 70, 30), QStringLiteral("azad"), style::reading(19), letterRed);
@@ -161,7 +162,9 @@ void notice() {
 
 void flamingo() {
     const QImage full = art::emojiSvg(QStringLiteral("flamingo"), 240);
-    // The bird is taller than wide: cut the 161 px around its middle.
+    // The bird is taller than wide: cut the 161 px around its middle (counted
+    // in pixels of the picture's scale).
+    const int s = art::scale();
     int left = full.width(), right = 0;
     for (int y = 0; y < full.height(); ++y)
         for (int x = 0; x < full.width(); ++x)
@@ -169,9 +172,10 @@ void flamingo() {
                 left = qMin(left, x);
                 right = qMax(right, x);
             }
-    if (right - left + 1 > 161) qFatal("the flamingo is wider than its picture");
+    if (right - left + 1 > 161 * s) qFatal("the flamingo is wider than its picture");
     const int middle = (left + right + 1) / 2;
-    art::savePng(full.copy(middle - 80, 0, 161, 240), "resources/art/info/flamingo.png");
+    art::savePng(full.copy(middle - 161 * s / 2, 0, 161 * s, 240 * s),
+                 "resources/art/info/flamingo.png");
 }
 
 // Interlocking blue rings in a 4 x 8 lattice, one letter pair of the alphabet in

@@ -5,7 +5,8 @@
 #include <map>
 
 namespace art {
-std::map<QString, Renderer> &renderers();
+std::map<QString, std::pair<Renderer, Scales>> &renderers();
+int &scaleSetting();
 QString &rootFolder();
 QString &webSetting();
 QString &emailSetting();
@@ -27,10 +28,15 @@ int main(int argc, char *argv[]) {
     art::emailSetting() = parser.value("email");
 
     const QStringList wanted = parser.positionalArguments();
-    for (const auto &[name, render] : art::renderers()) {
+    for (const auto &[name, renderer] : art::renderers()) {
         if (!wanted.isEmpty() && !wanted.contains(name)) continue;
-        qInfo("rendering %s", qPrintable(name));
-        render();
+        const auto [render, scales] = renderer;
+        for (const int scale : {1, 2}) {
+            if (scale == 2 && scales == art::Scales::oneOnly) continue;
+            qInfo("rendering %s at %dx", qPrintable(name), scale);
+            art::scaleSetting() = scale;
+            render();
+        }
     }
     return 0;
 }

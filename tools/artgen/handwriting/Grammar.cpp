@@ -34,13 +34,13 @@ void drawHeading(QPainter &p, const QPointF &at, const QString &word, const QStr
 }
 
 void renderGrammar() {
-    QImage image(900, 335, QImage::Format_RGB32);
+    QImage image = art::canvas(900, 335, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient ground(0, 0, 0, 335);
     ground.setColorAt(0, QColor(255, 255, 255));
     ground.setColorAt(1, QColor(236, 244, 255));
-    p.fillRect(image.rect(), ground);
+    p.fillRect(QRect(0, 0, 900, 335), ground);
 
     const QStringList vowels = {"A a", "E e", "Ə ə", "I ı", "İ i", "O o", "Ö ö", "U u", "Ü ü"};
     const QStringList consonants = {"B b", "C c", "Ç ç", "D d", "F f", "G g", "Ğ ğ", "H h",

@@ -284,7 +284,7 @@ void renderLetters() {
     for (const auto &[code, capital, small] : letters) {
         for (const QString &form : {capital, small})
             if (!strokes.contains(form)) qFatal("strokes.txt has no %s", qPrintable(form));
-        QImage image(width, height, QImage::Format_RGB32);
+        QImage image = art::canvas(width, height, QImage::Format_RGB32);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         drawNotebook(p);

@@ -81,7 +81,7 @@ THauptform::THauptform()
 
     Rand = new ctl::Image(this, QStringLiteral("Rand"), QRect(0, 0, 664, 122),
                           {.stretch = true, .center = true});
-    Rand->setPicture(ctl::embeddedPicture(QStringLiteral(":/art/menu/Rand.png")));
+    Rand->setEmbeddedPicture(QStringLiteral(":/art/menu/Rand.png"));
     PanelHauptbuttons = new ctl::Panel(this, QStringLiteral("PanelHauptbuttons"),
                                        QRect(4, 4, 656, 114), ctl::colors::green);
     for (const MenuButton &b : menuButtons) {

@@ -17,8 +17,8 @@ const QPoint designedPlace(200, 194);
 
 // The four windows with the module icon share it, decoded once.
 const QIcon &moduleIcon() {
-    static const QIcon icon(
-        QPixmap::fromImage(ctl::embeddedPicture(QStringLiteral(":/art/icons/module.png"))));
+    static const QIcon icon(QPixmap::fromImage(
+        ctl::embeddedPicture(QStringLiteral(":/art/icons/module.png"), ctl::startRatio())));
     return icon;
 }
 } // namespace

@@ -45,7 +45,8 @@ ctl::Image *loudspeakerOn(ctl::Panel *panel, const QString &name) {
     auto *speaker = new ctl::Image(panel, name, QRect(191, 135, 64, 43),
                                    {.proportional = true, .center = true});
     // Both loudspeakers share one decoded picture.
-    static const QImage picture = ctl::embeddedPicture(loudspeakerPicture);
+    static const QImage picture =
+        ctl::embeddedPicture(loudspeakerPicture, speaker->devicePixelRatioF());
     speaker->setPicture(picture);
     speaker->sizeToPicture();
     speaker->setCursor(Qt::PointingHandCursor);
@@ -92,7 +93,7 @@ TForm_Tafel::TForm_Tafel()
         cell.label->setBackground(ctl::colors::white);
         cell.label->setCursor(Qt::PointingHandCursor);
         cell.image = new ctl::Image(cell.panel, "Image" + suffix, QRect(0, 61, 111, 95), fitted);
-        cell.image->setPicture(ctl::embeddedPicture(cellPicture(row)));
+        cell.image->setEmbeddedPicture(cellPicture(row));
         cell.image->setCursor(Qt::PointingHandCursor);
         cells.push_back(cell);
     }

@@ -230,8 +230,10 @@ void TForm_Zahlen::PanelZahlenClick() {
 // window's outer size, frame included, so no strip of the client stays bare.
 void TForm_Zahlen::FormPaint(QPainter &painter) {
     if (!Starter) return;
-    const QPixmap tile = QPixmap::fromImage(ImageKachel->picture());
-    const int w = tile.width(), h = tile.height();
+    const QImage &picture = ImageKachel->picture();
+    const QSize size = picture.deviceIndependentSize().toSize();
+    const QPixmap tile = ctl::devicePixmap(picture, size, surface()->devicePixelRatioF());
+    const int w = size.width(), h = size.height();
     const int columns = (outerWidth() + w - 1) / w;
     const int rows = (frameGeometry().height() + h - 1) / h;
     painter.drawTiledPixmap(0, 0, columns * w, rows * h, tile);

@@ -36,8 +36,8 @@ ZemikoWindows::ZemikoWindows()
     : decodedAhead(TForm_Tafel::startPictures() + THauptform::glyphPictures()) {
     ctl::setApplicationTitle(QString::fromUtf8(startTitle));
     // Every window without an icon of its own (the main menu, the board) shows this one.
-    QApplication::setWindowIcon(
-        QPixmap::fromImage(ctl::embeddedPicture(QStringLiteral(":/art/icons/zemiko.png"))));
+    QApplication::setWindowIcon(QPixmap::fromImage(
+        ctl::embeddedPicture(QStringLiteral(":/art/icons/zemiko.png"), ctl::startRatio())));
     createWindow(created, Hauptform, true);
     createWindow(created, Form_Zahlen, false);
     createWindow(created, Form_VAXT, false);

@@ -136,7 +136,7 @@ private slots:
             QVERIFY(content.save(folder.filePath(name)));
         };
         const auto colorOf = [&](const QString &name) {
-            const QImage picture = ctl::embeddedPicture(folder.filePath(name));
+            const QImage picture = ctl::embeddedPicture(folder.filePath(name), 1);
             return picture.isNull() ? QColor() : picture.pixelColor(0, 0);
         };
         paint("first.png", Qt::red);

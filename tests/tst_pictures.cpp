@@ -358,7 +358,9 @@ private slots:
         QFETCH(bool, visible);
         QVERIFY(QDir::setCurrent(qEnvironmentVariable("ZEMIKO_SOURCE_DIR") + "/media"));
         const QStringList names = QDir("IMAGE").entryList(QDir::Files);
-        QCOMPARE(names.size(), 93);
+        // Each picture the windows name, and its partner at twice the resolution.
+        QCOMPARE(names.size(), 2 * 93);
+        QCOMPARE(names.filter("@2x.", Qt::CaseInsensitive).size(), 93);
         for (const QString &name : names) {
             ctl::Image image(nullptr, "Image1", {0, 0, 100, 100});
             image.setVisible(visible);

@@ -47,7 +47,7 @@ QString shownPicture() {
 bool surfaceTiled() {
     const QImage shot =
         Form_Zahlen->surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage tile = ctl::embeddedPicture(QStringLiteral(":/art/zahlen/kachel.bmp"))
+    const QImage tile = ctl::embeddedPicture(QStringLiteral(":/art/zahlen/kachel.bmp"), 1)
                             .convertToFormat(QImage::Format_RGB32);
     if (tile.size() != QSize(70, 60)) qFatal("the bird tile is not built in");
     for (int y = 0; y < shot.height(); ++y)

@@ -1,13 +1,16 @@
 #include "controls/Image.h"
 
 #include "controls/Errors.h"
+#include "media/MediaPath.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QScreen>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -29,6 +32,24 @@ QImage decode(const QString &resource) {
     return reader.read();
 }
 
+QImage decode(const Image::Bytes &picture, QString &reason) {
+    QBuffer buffer;
+    buffer.setData(picture.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, picture.format);
+    reader.setAutoDetectImageFormat(false);
+    QImage decoded = reader.read();
+    reason = reader.errorString();
+    return decoded;
+}
+
+// The resource embeddedPicture() decodes for a ratio.
+QString variant(const QString &resource, qreal ratio) {
+    if (ratio <= 1) return resource;
+    const QString twoTimes = twoTimesPath(resource);
+    return QFileInfo::exists(twoTimes) ? twoTimes : resource;
+}
+
 std::mutex aheadMutex;
 QHash<QString, std::shared_future<QImage>> decodedAhead;
 
@@ -41,23 +62,53 @@ std::optional<QImage> takeDecodedAhead(const QString &resource) {
     if (!picture.valid()) return std::nullopt;
     return picture.get();
 }
+
+QStringList variants(const QStringList &resources, qreal ratio) {
+    QStringList picked;
+    for (const QString &resource : resources)
+        picked << variant(resource, ratio);
+    return picked;
+}
 } // namespace
 
-QImage embeddedPicture(const QString &resource) {
-    if (std::optional<QImage> early = takeDecodedAhead(resource)) return *early;
-    return decode(resource);
+QSize deviceSize(QSize logical, qreal ratio) {
+    return (QSizeF(logical) * ratio).toSize();
+}
+
+QPixmap devicePixmap(QImage picture, QSize logical, qreal ratio) {
+    const QSize pixels = deviceSize(logical, ratio);
+    if (picture.size() != pixels)
+        picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(std::move(picture));
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+qreal startRatio() {
+    return QGuiApplication::primaryScreen()->devicePixelRatio();
+}
+
+QImage embeddedPicture(const QString &resource, qreal ratio) {
+    const QString picked = variant(resource, ratio);
+    std::optional<QImage> picture = takeDecodedAhead(picked);
+    if (!picture) picture = decode(picked);
+    if (picked == resource) return *picture;
+    // Should the partner be damaged, the plain picture still shows.
+    if (picture->isNull()) return decode(resource);
+    picture->setDevicePixelRatio(2);
+    return *picture;
 }
 
 PicturesAhead::PicturesAhead(const QStringList &resources)
-    : resources(resources) {
-    auto promises = std::make_shared<std::vector<std::promise<QImage>>>(resources.size());
+    : resources(variants(resources, startRatio())) {
+    auto promises = std::make_shared<std::vector<std::promise<QImage>>>(this->resources.size());
     {
         std::lock_guard lock(aheadMutex);
-        for (qsizetype i = 0; i < resources.size(); ++i)
-            decodedAhead.insert(resources[i], (*promises)[i].get_future().share());
+        for (qsizetype i = 0; i < this->resources.size(); ++i)
+            decodedAhead.insert(this->resources[i], (*promises)[i].get_future().share());
     }
     // A reader and the images it makes may live on any thread.
-    thread = std::jthread([resources, promises] {
+    thread = std::jthread([resources = this->resources, promises] {
         for (qsizetype i = 0; i < resources.size(); ++i)
             (*promises)[i].set_value(decode(resources[i]));
     });
@@ -88,8 +139,8 @@ void Image::setEmbeddedPicture(const QString &resource) {
     setPending({resource, {}, {}, {}});
 }
 
-void Image::setEncodedPicture(const QByteArray &bytes, const QByteArray &format, Failure failure) {
-    setPending({{}, bytes, format, std::move(failure)});
+void Image::setEncodedPicture(const Bytes &picture, Failure failure, const Bytes &twoTimes) {
+    setPending({{}, picture, std::move(failure), twoTimes});
 }
 
 // The picture shown so far stays until the new one has decoded.
@@ -98,13 +149,13 @@ void Image::setPending(Encoded encoded) {
     update();
 }
 
-void Image::openReader(QImageReader &reader, QBuffer &buffer, const Encoded &encoded) {
-    if (!encoded.resource.isEmpty()) return readByName(reader, encoded.resource);
-    buffer.setData(encoded.bytes);
-    buffer.open(QIODevice::ReadOnly);
-    reader.setDevice(&buffer);
-    reader.setFormat(encoded.format);
-    reader.setAutoDetectImageFormat(false);
+QImage Image::decode(const Encoded &encoded, QString &reason) {
+    if (!encoded.twoTimes.bytes.isEmpty()) {
+        QImage sharp = ctl::decode(encoded.twoTimes, reason);
+        sharp.setDevicePixelRatio(2);
+        if (!sharp.isNull()) return sharp;
+    }
+    return ctl::decode(encoded.file, reason);
 }
 
 const QImage &Image::picture() const {
@@ -112,15 +163,10 @@ const QImage &Image::picture() const {
     const Encoded encoded = *std::exchange(pending, std::nullopt);
     QImage decoded;
     QString reason;
-    if (!encoded.resource.isEmpty()) {
-        decoded = embeddedPicture(encoded.resource);
-    } else {
-        QImageReader reader;
-        QBuffer buffer;
-        openReader(reader, buffer, encoded);
-        decoded = reader.read();
-        reason = reader.errorString();
-    }
+    if (!encoded.resource.isEmpty())
+        decoded = embeddedPicture(encoded.resource, devicePixelRatioF());
+    else
+        decoded = decode(encoded, reason);
     if (!decoded.isNull()) {
         source = decoded;
     } else if (encoded.failure) {
@@ -136,19 +182,27 @@ const QImage &Image::picture() const {
 
 void Image::sizeToPicture() {
     if (pending) {
-        // The picture's header tells its size without decoding it.
+        // The picture's header tells its size without decoding it; one at
+        // twice the resolution has the same logical size.
         QImageReader reader;
-        QBuffer buffer;
-        openReader(reader, buffer, *pending);
+        QBuffer buffer(&pending->file.bytes);
+        if (!pending->resource.isEmpty()) {
+            readByName(reader, pending->resource);
+        } else {
+            buffer.open(QIODevice::ReadOnly);
+            reader.setDevice(&buffer);
+            reader.setFormat(pending->file.format);
+            reader.setAutoDetectImageFormat(false);
+        }
         resize(reader.size());
     } else if (!source.isNull()) {
-        resize(source.size());
+        resize(source.deviceIndependentSize().toSize());
     }
 }
 
 QRect Image::pictureRect() const {
     if (picture().isNull()) return {};
-    QSize size = source.size();
+    QSize size = source.deviceIndependentSize().toSize();
     if (fit.stretch && fit.proportional)
         size.scale(this->size(), Qt::KeepAspectRatio);
     else if (fit.stretch)
@@ -164,9 +218,10 @@ void Image::rescale() const {
     // Not decoded yet: the first paint scales it.
     if (pending) return;
     const QSize target = pictureRect().size();
-    if (!source.isNull() && target != source.size()) {
-        shown = QPixmap::fromImage(
-            source.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const qreal ratio = devicePixelRatioF();
+    if (!source.isNull() &&
+        (source.size() != deviceSize(target, ratio) || source.devicePixelRatio() != ratio)) {
+        shown = devicePixmap(source, target, ratio);
         return;
     }
     // The pixmap takes the picture's pixels over where their format suits the
@@ -181,6 +236,8 @@ bool Image::event(QEvent *e) {
 
 void Image::paintEvent(QPaintEvent *) {
     picture();
+    // Moved to a screen of another scale, the control draws for that one.
+    if (!source.isNull() && shown.devicePixelRatio() != devicePixelRatioF()) rescale();
     if (shown.isNull()) return;
     QPainter painter(this);
     painter.drawPixmap(pictureRect().topLeft(), shown);
@@ -188,7 +245,9 @@ void Image::paintEvent(QPaintEvent *) {
 
 void Image::resizeEvent(QResizeEvent *) {
     // Qt sends one as the control first shows; the pixmap may fit already.
-    if (!pending && !shown.isNull() && shown.size() == pictureRect().size()) return;
+    if (!pending && !shown.isNull() &&
+        shown.size() == deviceSize(pictureRect().size(), devicePixelRatioF()))
+        return;
     rescale();
 }
 

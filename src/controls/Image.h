@@ -9,9 +9,6 @@
 #include <optional>
 #include <thread>
 
-class QBuffer;
-class QImageReader;
-
 namespace ctl {
 
 // How an image control fits its picture.
@@ -22,7 +19,9 @@ struct Fit {
 };
 
 // Shows one picture. The picture is scaled and converted once when it is set
-// (or the control resized), so painting only copies pixels.
+// (or the control resized) to the device pixels it covers, so painting only
+// copies pixels, on scaled screens too. A picture's size is its logical size:
+// one at twice the resolution has device pixel ratio 2.
 class Image : public QWidget {
     Q_OBJECT
 
@@ -32,13 +31,20 @@ public:
     void setPicture(const QImage &picture);
     // A picture compiled into the program, decoded when it is first painted or
     // asked for: most windows start hidden, and decoding all their pictures
-    // at creation was the larger part of the program's start-up.
+    // at creation was the larger part of the program's start-up. The control
+    // picks the variant for its device pixel ratio then (embeddedPicture).
     void setEmbeddedPicture(const QString &resource);
     // A picture read from a file and checked, decoded likewise. Should it not
     // decode even so, the control keeps the picture it had, and what `failure`
     // makes of the decoder's reason goes to the standard error report.
+    // `twoTimes`, when given, is the same picture at twice the resolution,
+    // tried first; should it not decode, the picture is shown without a word.
     using Failure = std::function<QString(const QString &reason)>;
-    void setEncodedPicture(const QByteArray &bytes, const QByteArray &format, Failure failure);
+    struct Bytes {
+        QByteArray bytes;
+        QByteArray format;
+    };
+    void setEncodedPicture(const Bytes &picture, Failure failure, const Bytes &twoTimes = {});
     const QImage &picture() const;
     bool hasPicture() const { return !source.isNull() || pending; }
     // Makes the control as large as its picture, as a design's AutoSize does.
@@ -62,26 +68,39 @@ private:
     // A picture not yet decoded into source.
     struct Encoded {
         QString resource; // compiled into the program, or
-        QByteArray bytes; // a file's content
-        QByteArray format;
+        Bytes file;       // a file's content
         Failure failure;
+        Bytes twoTimes;
     };
-    // The decoder, set up for the picture's bytes.
-    static void openReader(QImageReader &reader, QBuffer &buffer, const Encoded &encoded);
+    // Decodes the file's content, the one at twice the resolution first.
+    static QImage decode(const Encoded &encoded, QString &reason);
     void setPending(Encoded encoded);
     mutable std::optional<Encoded> pending;
     // Scaled and in the screen's format, so painting only copies.
     mutable QPixmap shown;
 };
 
+// The device pixels a logical size covers at a device pixel ratio.
+QSize deviceSize(QSize logical, qreal ratio);
+// The picture scaled once, smoothly, to the device pixels of `logical` at
+// `ratio` (not at all when it has that many already): painting it then only
+// copies, where the painter would double or drop pixels.
+QPixmap devicePixmap(QImage picture, QSize logical, qreal ratio);
+// The device pixel ratio of windows not yet shown: the main screen's.
+qreal startRatio();
+
 // A picture compiled into the program, decoded with the format its name gives
 // and nothing else: left to guess, Qt loads every image plugin installed.
-// Hands out the picture if a PicturesAhead has decoded it.
-QImage embeddedPicture(const QString &resource);
+// Shown at a device pixel ratio above 1, its "@2x" partner is decoded instead
+// where one is compiled in, with ratio 2, so its logical size is the same. At
+// ratio 1 no partner is looked for. Hands out the picture if a PicturesAhead
+// has decoded it.
+QImage embeddedPicture(const QString &resource, qreal ratio);
 
 // Decodes embedded pictures on a thread of its own, in the order given, while
 // the main thread makes the windows; embeddedPicture() then hands each out
-// rather than decoding it again. What no one took by the time it goes is
+// rather than decoding it again. It decodes the variants for startRatio(),
+// the ones the start windows show. What no one took by the time it goes is
 // dropped.
 class PicturesAhead {
 public:

@@ -26,8 +26,11 @@ void SpeedButton::setGlyph(const QString &resource) {
 }
 
 const QPixmap &SpeedButton::glyph() const {
-    if (face.isNull() && !faceSource.isEmpty())
-        face = QPixmap::fromImage(embeddedPicture(faceSource));
+    const qreal ratio = devicePixelRatioF();
+    if ((face.isNull() || face.devicePixelRatio() != ratio) && !faceSource.isEmpty()) {
+        const QImage picture = embeddedPicture(faceSource, ratio);
+        face = devicePixmap(picture, picture.deviceIndependentSize().toSize(), ratio);
+    }
     return face;
 }
 
@@ -100,7 +103,8 @@ void SpeedButton::paintEvent(QPaintEvent *) {
     }
     const QPoint shift = sunken ? QPoint(1, 1) : QPoint(0, 0);
     if (const QPixmap &face = glyph(); !face.isNull()) {
-        const QPoint origin((width() - face.width()) / 2, (height() - face.height()) / 2);
+        const QSize size = face.deviceIndependentSize().toSize();
+        const QPoint origin((width() - size.width()) / 2, (height() - size.height()) / 2);
         painter.drawPixmap(origin + shift, face);
     }
     if (!text.isEmpty()) {

@@ -18,7 +18,8 @@ public:
     SpeedButton(QWidget *parent, const QString &name, const QRect &geometry);
 
     // The glyph is a picture compiled into the program; it is decoded the
-    // first time it is needed, so a window that is never shown decodes none.
+    // first time it is needed, so a window that is never shown decodes none,
+    // and in the device pixels of the button's screen.
     void setGlyph(const QString &resource);
     QString glyphSource() const { return faceSource; }
     const QPixmap &glyph() const;

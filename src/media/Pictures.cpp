@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QtEndian>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -165,12 +166,21 @@ const Format *formatOf(const QByteArray &bytes) {
     return nullptr;
 }
 
-// The reader for bytes of a known format, straight to the format's decoder:
-// left to guess, Qt loads and asks every image plugin it has.
+// A file's bytes, checked to be a whole picture of a known format.
+struct Picture {
+    QString path;
+    QByteArray bytes;
+    const Format *format;
+
+    ctl::Image::Bytes encoded() const { return {bytes, format->decoder}; }
+};
+
+// Straight to the format's decoder: left to guess, Qt loads and asks every
+// image plugin it has.
 struct Reader {
-    explicit Reader(QByteArray &bytes, const Format &format)
-        : buffer(&bytes)
-        , reader(&buffer, format.decoder) {
+    explicit Reader(const Picture &picture)
+        : reader(&buffer, picture.format->decoder) {
+        buffer.setData(picture.bytes); // shared, not copied
         buffer.open(QIODevice::ReadOnly);
         reader.setAutoDetectImageFormat(false);
         reader.setAllocationLimit(limitMB);
@@ -199,14 +209,48 @@ bool tooLarge(QSize size) {
     return qint64(size.width()) * size.height() * 4 > maxPictureFileSize;
 }
 
+// Throws the report of the first fault found.
+Picture readWhole(const MediaFile &file) {
+    if (!file.found) cannotOpen(file.path, QString::fromLocal8Bit(std::strerror(file.error)));
+    MediaBytes read = readMediaFile(file.path, maxPictureFileSize);
+    if (!read.failure.isEmpty()) cannotOpen(file.path, read.failure);
+    DecodedPicture fault;
+    const Format *format = wholeFormat(read.bytes, fault);
+    if (!format) cannotRead(file.path, fault.reason);
+    return {file.path, std::move(read.bytes), format};
+}
+
+// The size the picture's header gives, within the limit; throws otherwise.
+QSize checkedSize(const Picture &picture) {
+    Reader reader(picture);
+    const QSize size = reader.reader.size();
+    if (!size.isValid()) cannotRead(picture.path, reader.reader.errorString());
+    if (tooLarge(size)) cannotRead(picture.path, "Image too large");
+    return size;
+}
+
+// The picture at twice the resolution beside the one a media path names, when
+// there is one that passes every check and is exactly twice its size. Any
+// other is passed over without a word: the picture itself still shows, and
+// the media check reports the partner.
+std::optional<Picture> twoTimes(const QString &mediaPath, const Picture &picture) {
+    const MediaFile file = resolveMediaPath(twoTimesPath(mediaPath));
+    if (!file.found) return std::nullopt;
+    try {
+        Picture sharp = readWhole(file);
+        if (checkedSize(sharp) == 2 * Reader(picture).reader.size()) return sharp;
+    } catch (const ctl::Error &) {
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 DecodedPicture decodePicture(const QByteArray &bytes) {
     DecodedPicture decoded;
     const Format *format = wholeFormat(bytes, decoded);
     if (!format) return decoded;
-    QByteArray copy = bytes;
-    Reader r(copy, *format);
+    Reader r({{}, bytes, format});
     const QSize size = r.reader.size();
     if (size.isValid() && tooLarge(size)) return {{}, PictureFault::TooLarge, "Image too large"};
     decoded.image = r.reader.read();
@@ -215,30 +259,29 @@ DecodedPicture decodePicture(const QByteArray &bytes) {
 }
 
 void loadPicture(const QString &mediaPath, ctl::Image &image) {
-    const MediaFile file = resolveMediaPath(mediaPath);
-    if (!file.found) cannotOpen(file.path, QString::fromLocal8Bit(std::strerror(file.error)));
-    MediaBytes read = readMediaFile(file.path, maxPictureFileSize);
-    if (!read.failure.isEmpty()) cannotOpen(file.path, read.failure);
-    QByteArray &bytes = read.bytes;
-
-    if (image.isVisible()) {
-        const DecodedPicture decoded = decodePicture(bytes);
-        if (decoded.image.isNull()) cannotRead(file.path, decoded.reason);
-        image.setPicture(decoded.image);
+    const Picture picture = readWhole(resolveMediaPath(mediaPath));
+    // Only a scaled screen looks for the picture at twice the resolution.
+    const std::optional<Picture> sharp =
+        image.devicePixelRatioF() > 1 ? twoTimes(mediaPath, picture) : std::nullopt;
+    if (!image.isVisible()) {
+        // Most windows start hidden: their pictures wait to be decoded until
+        // they are first painted. A file whose header reads and whose size is
+        // within the limit decodes then; should it fail even so, the image
+        // reports it then and keeps its picture.
+        checkedSize(picture);
+        image.setEncodedPicture(
+            picture.encoded(),
+            [path = picture.path](const QString &reason) { return unreadable(path, reason); },
+            sharp ? sharp->encoded() : ctl::Image::Bytes{});
         return;
     }
-    // Most windows start hidden: their pictures wait to be decoded until they
-    // are first painted. A file whose header reads and whose size is within
-    // the limit decodes then; should it fail even so, the image reports it
-    // then and keeps its picture.
-    DecodedPicture fault;
-    const Format *format = wholeFormat(bytes, fault);
-    if (!format) cannotRead(file.path, fault.reason);
-    Reader r(bytes, *format);
-    const QSize size = r.reader.size();
-    if (!size.isValid()) cannotRead(file.path, r.reader.errorString());
-    if (tooLarge(size)) cannotRead(file.path, "Image too large");
-    image.setEncodedPicture(bytes, format->decoder, [path = file.path](const QString &reason) {
-        return unreadable(path, reason);
-    });
+    if (sharp) {
+        QImage decoded = Reader(*sharp).reader.read();
+        decoded.setDevicePixelRatio(2);
+        if (!decoded.isNull()) return image.setPicture(decoded);
+    }
+    Reader reader(picture);
+    const QImage decoded = reader.reader.read();
+    if (decoded.isNull()) cannotRead(picture.path, reader.reader.errorString());
+    image.setPicture(decoded);
 }

@@ -242,18 +242,21 @@ private slots:
             "", "", 0);
         row(
             "@2x picture at the 1x size",
-            [](const Folder &f) {
-                f.rename("IMAGE/YAY.JPG", "IMAGE/YAY@2x.JPG");
-                QVERIFY(QFile::copy(f.dir.filePath("IMAGE/YAY@2x.JPG"),
-                                    f.dir.filePath("IMAGE/YAY.JPG")));
-            },
-            calendar, "ERROR: image/YAY@2x.JPG: must be 894×634 pixels, not 447×317", 1);
+            [](const Folder &f) { f.write("IMAGE/YAY@2x.JPG", f.read("IMAGE/YAY.JPG")); }, calendar,
+            "WARNING: image/YAY@2x.JPG: must be 894×634 pixels, not 447×317: exactly twice the "
+            "plain picture. Draw it again or remove it. The program shows the plain picture "
+            "instead for now.",
+            0);
         row(
             "@2x picture cut short",
             [](const Folder &f) {
                 f.write("IMAGE/NAR@2x.JPG", f.read("IMAGE/NAR.JPG").first(2000));
             },
-            board, "ERROR: IMAGE/NAR@2x.JPG: the picture file is cut short.", 1);
+            board, "WARNING: IMAGE/NAR@2x.JPG: the picture file is cut short.", 0);
+        row(
+            "@2x picture not a picture",
+            [](const Folder &f) { f.write("IMAGE/NAR@2x.JPG", "nar\n"); }, board,
+            "WARNING: IMAGE/NAR@2x.JPG: not a picture", 0);
         row(
             "override recording", [](const Folder &f) { f.write("WAVE/13.wav", tone(0.6, 0.5)); },
             "", "", 0);

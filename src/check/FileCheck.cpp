@@ -114,6 +114,32 @@ Findings checkWaveFile(const QString &mediaPath) {
     return checkSound(read.bytes, named(mediaPath).en);
 }
 
+// A picture at twice the resolution that the program would pass over.
+Findings checkTwoTimes(const QString &twoTimes, QSize plainSize) {
+    const Read large = readFile(twoTimes, maxPictureFileSize);
+    if (large.failure) return {*large.failure};
+    const DecodedPicture decoded = decodePicture(large.bytes);
+    if (decoded.image.isNull()) return {pictureFault(decoded)};
+    const QSize wanted = plainSize * 2;
+    if (decoded.image.size() == wanted) return {};
+    return {error(QString("%1 piksel olmalıdır, %2 deyil: düz iki dəfə adi şəkil qədər. "
+                          "Yenidən çəkin və ya silin.")
+                      .arg(pixels(wanted), pixels(decoded.image.size())),
+                  QString("must be %1 pixels, not %2: exactly twice the plain picture. "
+                          "Draw it again or remove it.")
+                      .arg(pixels(wanted), pixels(decoded.image.size())))};
+}
+
+// The program shows the plain picture where its partner is unfit: a warning.
+Findings passedOver(Findings findings) {
+    for (Finding &finding : findings) {
+        finding.severity = Finding::Warning;
+        finding.what.az += " Proqram indi onun yerinə adi şəkli göstərir.";
+        finding.what.en += " The program shows the plain picture instead for now.";
+    }
+    return findings;
+}
+
 } // namespace
 
 Findings checkPicture(const QString &mediaPath) {
@@ -124,21 +150,7 @@ Findings checkPicture(const QString &mediaPath) {
 
     const QString twoTimes = twoTimesPath(mediaPath);
     if (!resolveMediaPath(twoTimes).found) return {};
-    const Read large = readFile(twoTimes, maxPictureFileSize);
-    if (large.failure) return about(named(twoTimes), {*large.failure});
-    const DecodedPicture decoded = decodePicture(large.bytes);
-    if (decoded.image.isNull()) return about(named(twoTimes), {pictureFault(decoded)});
-    const QSize wanted = picture.image.size() * 2;
-    if (decoded.image.size() != wanted)
-        return about(
-            named(twoTimes),
-            {error(QString("%1 piksel olmalıdır, %2 deyil: düz iki dəfə %3 ölçüsündə. "
-                           "Yenidən çəkin və ya silin.")
-                       .arg(pixels(wanted), pixels(decoded.image.size()), named(mediaPath).az),
-                   QString("must be %1 pixels, not %2: exactly twice the size of %3. "
-                           "Draw it again or remove it.")
-                       .arg(pixels(wanted), pixels(decoded.image.size()), named(mediaPath).en))});
-    return {};
+    return about(named(twoTimes), passedOver(checkTwoTimes(twoTimes, picture.image.size())));
 }
 
 Findings checkRecording(const QString &mediaPath) {

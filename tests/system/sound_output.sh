@@ -7,21 +7,11 @@ set -euo pipefail
 play="$(cd "$(dirname "$1")/.." && pwd)/tests/tools/zemiko_play"
 
 lib="$(cd "$(dirname "$0")" && pwd)/lib"
+source "$lib/tones.bash"
 
-work="$(mktemp -d)"
-keeper=""
-cleanup() {
-    [ -n "$keeper" ] && kill "$keeper" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work"
-mkdir WAVE
 # Two tones of known length in two of the recordings' formats.
 sox -n -r 44100 -c 1 -b 16 WAVE/LOW.wav synth 1.2 sine 500 vol 0.5
 sox -n -r 32000 -c 2 -b 16 WAVE/HIGH.wav synth 0.4 sine 2000 vol 0.5
-
-source "$lib/tones.bash"
 
 # The 1.2 s tone whole, found under a name in another case.
 check "whole sound" 1100 1300 0 0 0 60 'file:wave\low.WAV' wait:1700

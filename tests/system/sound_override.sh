@@ -6,17 +6,8 @@
 set -euo pipefail
 play="$(cd "$(dirname "$1")/.." && pwd)/tests/tools/zemiko_play"
 lib="$(cd "$(dirname "$0")" && pwd)/lib"
-
-work="$(mktemp -d)"
-keeper=""
-cleanup() {
-    [ -n "$keeper" ] && kill "$keeper" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work"
-mkdir WAVE
 source "$lib/tones.bash"
+
 
 # Built-in sound 13 is the letter İ said in about half a second: speech, no
 # tone; the default sound is shorter than 250 ms.

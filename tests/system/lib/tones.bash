@@ -1,12 +1,17 @@
 # Shared by the sound tests that play tones through tests/tools/zemiko_play and
 # measure how long each tone lasts at the sound server's null sink. Sourced
-# with `play` set to that program; runs in the test's work folder, where it
-# records to rec.raw.
+# with `play` set to that program; moves to a scratch media folder with an
+# empty WAVE folder (removed at the end), where it also records to rec.raw.
 
 if ! pactl info >/dev/null 2>&1 || ! pactl list short sinks | grep -q $'\tnull\t'; then
     echo "FAIL: no sound server with a null sink (scripts/services.sh starts one)"
     exit 1
 fi
+
+work="$(mktemp -d)"
+trap '[ -n "${keeper:-}" ] && kill "$keeper" 2>/dev/null; rm -rf "$work"' EXIT
+cd "$work"
+mkdir WAVE
 
 # While nothing plays, the null sink renders ahead in blocks of up to two
 # seconds, which a real device does not; a silent stream keeps it running

@@ -96,9 +96,13 @@ Run runCheck(const QStringList &arguments, const QString &workingFolder) {
         process.waitForFinished();
         return {};
     }
+    // Windows ends lines with CR LF; the lines and paths are compared as on Linux.
+    const auto text = [](const QByteArray &bytes) {
+        return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    };
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()).replace('\\', '/').split('\n'),
-            QString::fromUtf8(process.readAllStandardError())};
+            text(process.readAllStandardOutput()).replace('\\', '/').split('\n'),
+            text(process.readAllStandardError())};
 }
 
 const QString media = qEnvironmentVariable("ZEMIKO_SOURCE_DIR") + "/media";

@@ -261,12 +261,18 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(QString, style);
         const QFontInfo shown(ctl::designFont(24, bold));
-        QCOMPARE(shown.family(), QString("DejaVu Sans Condensed"));
+        // FreeType alone names the face by its wider family and a style.
+        const QStringList names = {"DejaVu Sans Condensed", "DejaVu Sans"};
+        QVERIFY2(names.contains(shown.family()), qPrintable(shown.family()));
         QCOMPARE(shown.styleName(), style);
         // The windows' own labels and strips are drawn in it.
-        QCOMPARE(QFontInfo(Form_VAXT->Label3->font()).family(), QString("DejaVu Sans Condensed"));
-        QCOMPARE(QFontInfo(Form_Info->LabelWebAddress->font()).family(),
-                 QString("DejaVu Sans Condensed"));
+        for (const QWidget *drawn : {static_cast<QWidget *>(Form_VAXT->Label3),
+                                     static_cast<QWidget *>(Form_Info->LabelWebAddress)}) {
+            const QFontInfo face(drawn->font());
+            QVERIFY2(names.contains(face.family()), qPrintable(face.family()));
+            QCOMPARE(face.styleName(),
+                     QString(drawn->font().bold() ? "Condensed Bold" : "Condensed"));
+        }
     }
 
     void captionsWhole_data() {

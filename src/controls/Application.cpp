@@ -99,6 +99,14 @@ namespace {
 // Registered after the system's faces, the built-in ones stand in for any
 // installed face of the same family and style. Once, and before Qt first makes
 // its font list: a face added later throws the list away.
+// The family name the font list gives the built-in faces: fontconfig and
+// Windows name them "DejaVu Sans Condensed", FreeType alone (Qt's offscreen
+// platform on Windows) "DejaVu Sans" with the style "Condensed".
+QString &designFamily() {
+    static QString family = QStringLiteral("DejaVu Sans Condensed");
+    return family;
+}
+
 void registerDesignFaces() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -106,8 +114,10 @@ void registerDesignFaces() {
              {":/fonts/DejaVuSansCondensed.ttf", ":/fonts/DejaVuSansCondensed-Bold.ttf"}) {
             // Stored uncompressed: Qt reads the face in place, without a copy.
             const QResource resource(QString::fromLatin1(face));
-            QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
                 reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
+            const QStringList families = QFontDatabase::applicationFontFamilies(id);
+            if (!families.isEmpty()) designFamily() = families.first();
         }
     });
 }
@@ -129,7 +139,9 @@ FontsAhead::FontsAhead()
 
 QFont designFont(int pixelHeight, bool bold) {
     registerDesignFaces();
-    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    QFont font(designFamily());
+    // By its style name, the condensed face is chosen where the family holds wider ones too.
+    font.setStyleName(bold ? QStringLiteral("Condensed Bold") : QStringLiteral("Condensed"));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     // No ligatures: a font's "fi" drops the dot of i, and the child must tell i from ı.

@@ -11,12 +11,18 @@ has_window_manager() {
 
 quietly() { "$@" >/dev/null 2>&1; }
 
-# Waits up to the given seconds for a check to pass; says which service did not answer.
-await() {
-    local what="$1" limit="$2"
-    shift 2
+# Waits up to the given seconds for a check to pass; says which service did not
+# answer. await_running gives up at once when the given process has ended.
+await() { await_running "$1" "$2" "" "${@:3}"; }
+await_running() {
+    local what="$1" limit="$2" pid="$3"
+    shift 3
     local tries=$((limit * 10))
     until "$@"; do
+        if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
+            echo "services: $what ended before it answered" >&2
+            return 1
+        fi
         tries=$((tries - 1))
         if [ "$tries" -le 0 ]; then
             echo "services: $what did not answer within ${limit}s" >&2
@@ -40,9 +46,20 @@ start_display() {
     fi
     if ! has_window_manager; then
         # The first start after installing packages can be slow: allow for it.
-        openbox >/dev/null 2>&1 &
-        started_pids+=($!)
-        await "the window manager (openbox) on $DISPLAY" 60 has_window_manager || return 1
+        # A window manager that ended early is started once more, and what it
+        # said is shown if it still does not answer.
+        local log attempt manager
+        log="$(mktemp)"
+        for attempt in 1 2; do
+            openbox >"$log" 2>&1 &
+            manager=$!
+            started_pids+=($manager)
+            await_running "the window manager (openbox) on $DISPLAY" 60 $manager has_window_manager &&
+                break
+            kill "$manager" 2>/dev/null
+            [ "$attempt" -eq 2 ] && { sed 's/^/openbox: /' "$log" >&2; rm -f "$log"; return 1; }
+        done
+        rm -f "$log"
         # Managing windows needs the client list the tests read, not only the check window.
         await "the window manager's client list on $DISPLAY" 30 has_client_list || return 1
     fi

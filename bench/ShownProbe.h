@@ -15,20 +15,32 @@
 #include <sys/resource.h>
 #endif
 
-// Prints "shown <PSS in kB> <processor ms>" as soon as every visible top-level
-// window is on the screen, then ends the program. Shared by the start-up
-// benchmark's two subjects. The processor time (user and system, library
-// loading included) depends far less on other work on the machine than the
-// wall-clock time does. Windows has no PSS: there the figure is the private
-// bytes, the process's own share of memory in the same spirit.
+// Prints "shown <PSS in kB> <processor ms> <RSS in kB>" as soon as every
+// visible top-level window is on the screen, then ends the program. Shared by
+// the start-up benchmark's two subjects. The processor time (user and system,
+// library loading included) depends far less on other work on the machine than
+// the wall-clock time does.
+// Memory comes twice. PSS counts a page shared with other processes in part;
+// but kernels that no longer count the mappings of each page of a large folio
+// give it the folio's average, and a subject's Qt libraries then came out
+// halved in some series and whole in others (the bare window 13.3 or 19.5 MB,
+// nothing else changed). RSS counts every page the process maps, whoever else
+// maps it: with no other Qt program running, as here, it is the PSS the
+// subject would have were it counted exactly, but for the system's C and C++
+// libraries, which every process maps and which weigh on both subjects alike.
+// Windows has neither: there PSS is the private bytes, the process's own share
+// of memory in the same spirit, and RSS the working set.
+struct Memory {
+    long pss = -1, rss = -1; // kB
+};
 #ifdef Q_OS_WIN
-inline long pssKilobytes() {
+inline Memory memoryKilobytes() {
     PROCESS_MEMORY_COUNTERS_EX counters{};
     if (!GetProcessMemoryInfo(GetCurrentProcess(),
                               reinterpret_cast<PROCESS_MEMORY_COUNTERS *>(&counters),
                               sizeof counters))
-        return -1;
-    return long(counters.PrivateUsage / 1024);
+        return {};
+    return {long(counters.PrivateUsage / 1024), long(counters.WorkingSetSize / 1024)};
 }
 
 inline double processorMilliseconds() {
@@ -40,12 +52,18 @@ inline double processorMilliseconds() {
     return ms(kernel) + ms(user);
 }
 #else
-inline long pssKilobytes() {
+inline Memory memoryKilobytes() {
     QFile file(QStringLiteral("/proc/self/smaps_rollup"));
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray &line : file.readAll().split('\n'))
-        if (line.startsWith("Pss:")) return line.mid(4).trimmed().split(' ').first().toLong();
-    return -1;
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    Memory memory;
+    const auto kilobytes = [](const QByteArray &line) {
+        return line.mid(4).trimmed().split(' ').first().toLong();
+    };
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith("Pss:")) memory.pss = kilobytes(line);
+        if (line.startsWith("Rss:")) memory.rss = kilobytes(line);
+    }
+    return memory;
 }
 
 inline double processorMilliseconds() {
@@ -64,7 +82,8 @@ inline void reportWhenShown(QApplication &app) {
             return !w->isVisible() || (w->windowHandle() && w->windowHandle()->isExposed());
         });
         if (!allShown) return;
-        std::printf("shown %ld %.1f\n", pssKilobytes(), processorMilliseconds());
+        const Memory memory = memoryKilobytes();
+        std::printf("shown %ld %.1f %ld\n", memory.pss, processorMilliseconds(), memory.rss);
         std::fflush(stdout);
         app.quit();
     });

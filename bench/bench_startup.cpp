@@ -1,19 +1,17 @@
 // Start-up figures: time from process start until both start windows are on
 // the screen, the processor time spent until then, and the memory (PSS) then,
-// for Zemiko and for a bare Qt program that shows two plain windows of the
-// same sizes. Needs a display (Xvfb); run it from the media folder, where the
-// program finds its pictures.
+// for Zemiko (bench_zemiko_window) and for a bare Qt program that shows two
+// plain windows of the same sizes (bench_bare_window). Needs a display (Xvfb);
+// run it from the media folder, where the program finds its pictures.
 //
 //   bench_startup [runs]      prints medians for both
 // The two subjects take turns, so a change in the machine's load falls on both.
-// It starts bench_bare_window and itself with --child (Zemiko's windows) as
-// separate processes, so each pays its own library loading.
+// Each is a program of its own, so each pays its own library loading. This
+// launcher maps no Qt library but Qt Core: a page that it maps as well counts
+// half in a subject's PSS, so a launcher on Qt Widgets made the bare window's
+// figure jump by a third between one series and the next.
 
-#include "ShownProbe.h"
-#include "Zemiko.h"
-#include "controls/Application.h"
-
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <algorithm>
@@ -22,19 +20,11 @@
 
 namespace {
 
-// Starts Zemiko's windows as the program does and reports when they are shown.
-int child(int argc, char **argv) {
-    QApplication app(argc, argv);
-    const ctl::FontsAhead fonts; // as main() does
-    ZemikoWindows windows;
-    reportWhenShown(app);
-    return app.exec();
-}
-
 struct Figures {
     double milliseconds;
     long pss;
     double processorMs;
+    long rss;
 };
 
 Figures runOnce(const QString &program, const QStringList &arguments) {
@@ -46,8 +36,8 @@ Figures runOnce(const QString &program, const QStringList &arguments) {
     const double ms = clock.nsecsElapsed() / 1e6;
     const QList<QByteArray> fields = process.readLine().trimmed().split(' ');
     process.waitForFinished(30000);
-    if (fields.size() != 3) return {ms, -1, -1};
-    return {ms, fields[1].toLong(), fields[2].toDouble()};
+    if (fields.size() != 4) return {ms, -1, -1, -1};
+    return {ms, fields[1].toLong(), fields[2].toDouble(), fields[3].toLong()};
 }
 
 template <class T> T median(std::vector<T> values) {
@@ -59,33 +49,38 @@ template <class T> T median(std::vector<T> values) {
 
 struct Series {
     std::vector<double> ms, processorMs;
-    std::vector<long> pss;
+    std::vector<long> pss, rss;
     void add(const Figures &f) {
         ms.push_back(f.milliseconds);
         processorMs.push_back(f.processorMs);
         pss.push_back(f.pss);
+        rss.push_back(f.rss);
     }
 };
 
 int main(int argc, char **argv) {
-    if (argc == 2 && QByteArray(argv[1]) == "--child") return child(argc, argv);
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
-    const QString self = QCoreApplication::applicationFilePath();
-    const QString bare = QCoreApplication::applicationDirPath() + "/bench_bare_window";
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString bare = folder + "/bench_bare_window", zemiko = folder + "/bench_zemiko_window";
     Series bareRuns, zemikoRuns;
     for (int i = 0; i < runs; ++i) {
         bareRuns.add(runOnce(bare, {}));
-        zemikoRuns.add(runOnce(self, {"--child"}));
+        zemikoRuns.add(runOnce(zemiko, {}));
     }
     const double bareMs = median(bareRuns.ms), ms = median(zemikoRuns.ms);
     const double bareCpu = median(bareRuns.processorMs), cpu = median(zemikoRuns.processorMs);
     const long barePss = median(bareRuns.pss), pss = median(zemikoRuns.pss);
+    const long bareRss = median(bareRuns.rss), rss = median(zemikoRuns.rss);
     std::printf("start-up to both start windows shown, median of %d runs each\n", runs);
-    std::printf("  bare Qt windows: %7.1f ms  processor %6.1f ms  PSS %6ld kB\n", bareMs, bareCpu,
-                barePss);
-    std::printf("  zemiko:          %7.1f ms  processor %6.1f ms  PSS %6ld kB\n", ms, cpu, pss);
-    std::printf("  ratio:           %7.2fx    processor %6.2fx    PSS %6.2fx\n", ms / bareMs,
-                cpu / bareCpu, double(pss) / double(barePss));
+    const auto row = [](const char *name, double ms, double cpu, long pss, long rss) {
+        std::printf("  %-16s %7.1f ms  processor %6.1f ms  PSS %6ld kB  RSS %6ld kB\n", name, ms,
+                    cpu, pss, rss);
+    };
+    row("bare Qt windows:", bareMs, bareCpu, barePss, bareRss);
+    row("zemiko:", ms, cpu, pss, rss);
+    std::printf("  ratio:           %7.2fx    processor %6.2fx    PSS %6.2fx    RSS %6.2fx\n",
+                ms / bareMs, cpu / bareCpu, double(pss) / double(barePss),
+                double(rss) / double(bareRss));
     return 0;
 }

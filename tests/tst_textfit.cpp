@@ -8,7 +8,10 @@
 #include "controls/TextStrip.h"
 #include "support/TestSupport.h"
 
+#include <QFile>
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QTest>
 
@@ -273,6 +276,21 @@ private slots:
             QCOMPARE(face.styleName(),
                      QString(drawn->font().bold() ? "Condensed Bold" : "Condensed"));
         }
+#ifdef Q_OS_LINUX
+        // Drawn from the program's own copy, not from the system's file of the
+        // same name, which FreeType would map to read it.
+        QImage canvas(200, 40, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&canvas);
+        painter.setFont(ctl::designFont(24, bold));
+        painter.drawText(4, 30, QStringLiteral("Əə Ğğ Şş"));
+        painter.end();
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        for (const QByteArray &mapping : maps.readAll().split('\n'))
+            QVERIFY2(!mapping.endsWith(bold ? "/DejaVuSansCondensed-Bold.ttf"
+                                            : "/DejaVuSansCondensed.ttf"),
+                     mapping.constData());
+#endif
     }
 
     void captionsWhole_data() {

@@ -96,9 +96,6 @@ void installHints() {
 
 namespace {
 
-// Registered after the system's faces, the built-in ones stand in for any
-// installed face of the same family and style. Once, and before Qt first makes
-// its font list: a face added later throws the list away.
 // The family name the font list gives the built-in faces: fontconfig and
 // Windows name them "DejaVu Sans Condensed", FreeType alone (Qt's offscreen
 // platform on Windows) "DejaVu Sans" with the style "Condensed".
@@ -107,13 +104,39 @@ QString &designFamily() {
     return family;
 }
 
+// The built-in faces, :/fonts/<file>. Registered once, and before Qt first
+// makes its font list: a face added later throws the list away.
+const char *const designFaces[] = {"DejaVuSansCondensed.ttf", "DejaVuSansCondensed-Bold.ttf"};
+
+#ifndef Q_OS_WIN
+// The system's font configuration, read once, without the system's own copies
+// of the built-in faces: Qt would keep the bold from those and draw it from
+// the installed file, whatever version that is.
+void configureWithoutSystemCopies() {
+    QByteArray rules = "<fontconfig><selectfont><rejectfont>";
+    for (const char *face : designFaces)
+        rules += QByteArray("<glob>*/") + face + "</glob>";
+    rules += "</rejectfont></selectfont></fontconfig>";
+    FcConfig *config = FcInitLoadConfig();
+    if (!config) return;
+    // Should any step fail, fontconfig makes its plain configuration at Qt's first query.
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(rules.constData()),
+                                       FcFalse) &&
+        FcConfigBuildFonts(config))
+        FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+}
+#endif
+
 void registerDesignFaces() {
     static std::once_flag once;
     std::call_once(once, [] {
-        for (const char *face :
-             {":/fonts/DejaVuSansCondensed.ttf", ":/fonts/DejaVuSansCondensed-Bold.ttf"}) {
+#ifndef Q_OS_WIN
+        configureWithoutSystemCopies();
+#endif
+        for (const char *face : designFaces) {
             // Stored uncompressed: Qt reads the face in place, without a copy.
-            const QResource resource(QString::fromLatin1(face));
+            const QResource resource(QStringLiteral(":/fonts/") + QString::fromLatin1(face));
             const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
                 reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
             const QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -125,17 +148,12 @@ void registerDesignFaces() {
 } // namespace
 
 FontsAhead::FontsAhead()
-    // Qt's first font query calls FcInit() too; whichever comes second finds
-    // the configuration made, as fontconfig makes it once, atomically. The
-    // font list is made once, under Qt's own lock.
+    // A design font asked for meanwhile waits for the faces to be registered;
+    // the font list is made once, under Qt's own lock.
     : thread([] {
-#ifndef Q_OS_WIN
-        FcInit();
-#endif
         registerDesignFaces();
         QFontDatabase::families();
-    }) {
-}
+    }) {}
 
 QFont designFont(int pixelHeight, bool bold) {
     registerDesignFaces();

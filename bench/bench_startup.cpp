@@ -6,10 +6,9 @@
 //
 //   bench_startup [runs]      prints medians for both
 // The two subjects take turns, so a change in the machine's load falls on both.
-// Each is a program of its own, so each pays its own library loading. This
-// launcher maps no Qt library but Qt Core: a page that it maps as well counts
-// half in a subject's PSS, so a launcher on Qt Widgets made the bare window's
-// figure jump by a third between one series and the next.
+// Each is a program of its own, so each pays its own library loading, and this
+// launcher maps no Qt library but Qt Core: a page it maps too would count only
+// half in a subject's PSS.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

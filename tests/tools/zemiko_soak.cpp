@@ -1,9 +1,9 @@
 // Runs the program's windows for hours of simulated time in seconds: the
 // clock reads one second later at every reading, the window timers fire every
 // millisecond, and the windows they belong to are shown and hidden every ten
-// simulated minutes. Prints resident memory, open file descriptors and the
-// windows' object count each simulated hour; fails when any of them grew
-// after the first hour, or when an error was reported.
+// simulated minutes. Prints resident memory, open file descriptors, threads
+// and the windows' object count each simulated hour; fails when any of them
+// grew after the first hour, or when an error was reported.
 //
 //   zemiko_soak MEDIA_FOLDER [HOURS]     (default 6 hours)
 
@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
 #include <malloc.h>
@@ -52,6 +53,7 @@ constexpr bool judgeMemory = true;
 struct Sample {
     long residentKB = 0;
     qsizetype descriptors = 0;
+    qsizetype threads = 0;
     qsizetype objects = 0;
 };
 
@@ -94,7 +96,8 @@ int main(int argc, char *argv[]) {
         timer->setInterval(1);
 
     auto sample = [&] {
-        Sample s{residentKB(), QDir("/proc/self/fd").count(), 0};
+        Sample s{residentKB(), QDir("/proc/self/fd").count(),
+                 QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 0};
         for (const auto &[timer, window] : timed)
             s.objects += window->findChildren<QObject *>().size();
         return s;
@@ -102,7 +105,7 @@ int main(int argc, char *argv[]) {
     Sample warm;
     bool grew = false;
     qint64 nextToggle = 600, nextHour = 3600;
-    std::printf("hour resident_kB descriptors objects\n");
+    std::printf("hour resident_kB descriptors threads objects\n");
     QTimer driver;
     driver.setInterval(20);
     QObject::connect(&driver, &QTimer::timeout, [&] {
@@ -114,12 +117,18 @@ int main(int argc, char *argv[]) {
         if (clock.seconds() < nextHour) return;
         const Sample now = sample();
         const int hour = int(nextHour / 3600);
-        std::printf("%d %ld %lld %lld\n", hour, now.residentKB, qlonglong(now.descriptors),
-                    qlonglong(now.objects));
+        std::printf("%d %ld %lld %lld %lld\n", hour, now.residentKB, qlonglong(now.descriptors),
+                    qlonglong(now.threads), qlonglong(now.objects));
         std::fflush(stdout);
         if (hour == 1) warm = now;
         // Memory may settle by a page or two; a leak per tick would be far more.
-        else if (now.descriptors > warm.descriptors || now.objects > warm.objects ||
+        // Qt's shared thread pool (image scaling and conversion) may add a
+        // thread whenever the machine is busy, up to its limit, each with the
+        // descriptor that wakes its event loop: descriptors are judged beside
+        // the threads, and the threads by that limit.
+        else if (now.descriptors - now.threads > warm.descriptors - warm.threads ||
+                 now.threads > warm.threads + QThreadPool::globalInstance()->maxThreadCount() ||
+                 now.objects > warm.objects ||
                  (judgeMemory && now.residentKB > warm.residentKB + 2048))
             grew = true;
         nextHour += 3600;

@@ -1,5 +1,5 @@
 // Start-up figures: time from process start until both start windows are on
-// the screen, the processor time spent until then, and the memory (PSS) then,
+// the screen, the processor time spent until then, and the memory (PSS, RSS) then,
 // for Zemiko (bench_zemiko_window) and for a bare Qt program that shows two
 // plain windows of the same sizes (bench_bare_window). Needs a display (Xvfb);
 // run it from the media folder, where the program finds its pictures.

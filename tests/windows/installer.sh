@@ -42,25 +42,37 @@ wait_for "board's client 900 x 741" 10 alive test "$(size "$board_id")" = "900 7
 
 # "A a", the board's first cell (111 x 156 at 2,2): a click on its letter,
 # and its sound at the null sink (Wine opens the sound device on the first
-# sound, which in a new prefix takes a moment).
+# sound, which in a new prefix takes a moment). In 5 of 22 runs here Wine 8
+# lost that first sound of a new prefix, although it had opened the device:
+# a second click, with a recorder of its own, must then be heard.
 recording="$(mktemp)"
 scratch+=("$recording")
-# A short latency, or the recorder holds back what it heard for a second or more.
-parec -d null.monitor --raw --format=s16le --rate=44100 --channels=1 --latency-msec=10 \
-    >"$recording" &
-recorder=$!
+recorder=""
 # Left running, the recorder would hold the test's output open.
-trap 'kill "$recorder" 2>/dev/null; finish; wine_done' EXIT
-sleep 0.5
-xdotool windowactivate --sync "$board_id" 2>/dev/null
-xdotool mousemove --window "$board_id" 57 30
-sleep 0.3
+trap '[ -n "$recorder" ] && kill "$recorder" 2>/dev/null; finish; wine_done' EXIT
 peak() { sox -t raw -e signed -b 16 -r 44100 -c 1 "$recording" -n stat 2>&1 | awk '/Maximum amplitude/ {print $NF}'; }
 heard() { awk -v p="$(peak)" 'BEGIN { exit !(p > 0.05) }'; }
-xdotool click 1
-wait_for "the sound of A a at the null sink" 10 alive heard
-kill "$recorder"
-wait "$recorder" 2>/dev/null
+click_and_listen() {
+    # A short latency, or the recorder holds back what it heard for a second or more.
+    parec -d null.monitor --raw --format=s16le --rate=44100 --channels=1 --latency-msec=10 \
+        >"$recording" &
+    recorder=$!
+    sleep 0.5
+    xdotool windowactivate --sync "$board_id" 2>/dev/null
+    xdotool mousemove --window "$board_id" 57 30
+    sleep 0.3
+    xdotool click 1
+    local tries=100
+    until alive heard || ((--tries == 0)); do sleep 0.1; done
+    kill "$recorder"
+    wait "$recorder" 2>/dev/null
+    recorder=""
+    heard
+}
+if ! click_and_listen; then
+    echo "A a not heard within 10 s of the first click; clicking once more"
+    click_and_listen || fail "A a not heard at the null sink after a second click either"
+fi
 echo "A a at the null sink: peak $(peak)"
 
 # Each main-menu button shows its window; Esc hides it again.

@@ -108,11 +108,11 @@ QString &designFamily() {
 // makes its font list: a face added later throws the list away.
 const char *const designFaces[] = {"DejaVuSansCondensed.ttf", "DejaVuSansCondensed-Bold.ttf"};
 
-#ifndef Q_OS_WIN
 // The system's font configuration, read once, without the system's own copies
 // of the built-in faces: Qt would keep the bold from those and draw it from
-// the installed file, whatever version that is.
+// the installed file, whatever version that is. Windows has no fontconfig.
 void configureWithoutSystemCopies() {
+#ifndef Q_OS_WIN
     QByteArray rules = "<fontconfig><selectfont><rejectfont>";
     for (const char *face : designFaces)
         rules += QByteArray("<glob>*/") + face + "</glob>";
@@ -125,15 +125,13 @@ void configureWithoutSystemCopies() {
         FcConfigBuildFonts(config))
         FcConfigSetCurrent(config);
     FcConfigDestroy(config);
-}
 #endif
+}
 
 void registerDesignFaces() {
     static std::once_flag once;
     std::call_once(once, [] {
-#ifndef Q_OS_WIN
         configureWithoutSystemCopies();
-#endif
         for (const char *face : designFaces) {
             // Stored uncompressed: Qt reads the face in place, without a copy.
             const QResource resource(QStringLiteral(":/fonts/") + QString::fromLatin1(face));

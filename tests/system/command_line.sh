@@ -60,6 +60,7 @@ answers 0 out '^Zemiko 2\.2\.1$' --version
 answers 0 out '^Zemiko 2\.2\.1$' -platform offscreen -v
 answers 2 err "^zemiko: unknown option '--foo'$" --foo
 answers 2 err "^Try 'zemiko --help'" letters.txt
+answers 2 err "^zemiko: unexpected argument '--help'$" -- --help
 
 # No display at all: the answer needs none.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zemiko" --version >"$output" 2>&1
@@ -82,7 +83,8 @@ pid=""
 echo "PASS: -platform offscreen runs"
 
 # Qt's X11 options with their values: the start windows come, named as asked.
-(cd "$repo/media" && exec "$zemiko" -display "$DISPLAY" -style fusion -name zemiko-named) \
+# "--" ends the options.
+(cd "$repo/media" && exec "$zemiko" -display "$DISPLAY" -style fusion -name zemiko-named --) \
     >"$output" 2>&1 &
 pid=$!
 wait_for "main menu shown" 20 alive present "$menu"

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Zemiko.h"
 #include "controls/Application.h"
+#include "controls/DisplayOpening.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -33,7 +34,9 @@ int main(int argc, char *argv[]) {
         return answer.exitCode;
     }
 
+    ctl::DisplayOpening display(arguments);
     QApplication app(argc, argv);
+    display.opened();
     const ctl::FontsAhead fonts;
     // What the executable's version record says on the original platform: the
     // project's version with a fourth part. The name also gives the windows'

@@ -6,30 +6,14 @@
 #include "Zemiko.h"
 #include "controls/Image.h"
 #include "media/MediaPath.h"
-#include "media/Pictures.h"
 #include "support/TestSupport.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 namespace {
-
-// Pictures load for real; sounds are only noted.
-class PictureMedia : public RecordingMedia {
-public:
-    void loadPictureFile(const QString &mediaPath, ctl::Image &image) override {
-        loadPicture(mediaPath, image);
-    }
-};
-
-QWidget *window(const QString &name) {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == name) return w;
-    qFatal("no window %s", qPrintable(name));
-}
 
 // How the broken copy of a shipped file is made from its bytes; an empty
 // result removes the file.
@@ -41,7 +25,9 @@ QByteArray cutInHalf(const QByteArray &shipped) {
 
 QByteArray webp(const QByteArray &) {
     QFile file(qEnvironmentVariable("ZEMIKO_SOURCE_DIR") + "/tests/fixtures/red.webp");
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("no fixture");
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WEBP") qFatal("no WebP fixture");
+    return bytes;
 }
 
 QByteArray removed(const QByteArray &) {
@@ -161,7 +147,7 @@ private slots:
     void brokenPictureLeavesTheImageEmpty() {
         QFETCH(const Place *, place);
         QFETCH(Break, broken);
-        QWidget *shownWindow = window(place->window);
+        QWidget *shownWindow = topLevel(place->window);
         shownWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(shownWindow));
         auto *image = control<ctl::Image>(shownWindow, place->image);

@@ -159,11 +159,17 @@ Findings passedOverFor(Findings findings, const Text &instead) {
 }
 
 // One picture file and the @2x partner beside it, each under its name.
-Findings checkPictureFile(const MediaFile &file, const Text &name, const Text &twoTimesName) {
+// An own picture the program cannot show says what it shows `instead`.
+Findings checkPictureFile(const MediaFile &file, const Text &name, const Text &twoTimesName,
+                          const Text &instead = {}) {
+    const auto fault = [&](const Finding &finding) {
+        return about(name, instead.en.isEmpty() ? Findings{finding}
+                                                : passedOverFor({finding}, instead));
+    };
     const Read read = readFile(file, maxPictureFileSize);
-    if (read.failure) return about(name, {*read.failure});
+    if (read.failure) return fault(*read.failure);
     const DecodedPicture picture = decodePicture(read.bytes);
-    if (picture.image.isNull()) return about(name, {pictureFault(picture)});
+    if (picture.image.isNull()) return fault(pictureFault(picture));
 
     const QFileInfo plain(file.path);
     const MediaFile twoTimes = resolveMediaPath(twoTimesPath(plain.fileName()), plain.path());
@@ -178,10 +184,9 @@ Findings checkPicture(const QString &mediaPath, const CheckedMedia &media) {
     Findings findings;
     for (qsizetype i = 0; i + 1 < files.size(); ++i) {
         const QFileInfo plain(files[i].path);
-        findings << passedOverFor(
-            checkPictureFile(files[i], named(files[i]),
-                             named(plain.path() + '/' + twoTimesPath(plain.fileName()))),
-            {"verilmiş şəkli göstərir", "shows the shipped picture"});
+        findings << checkPictureFile(files[i], named(files[i]),
+                                     named(plain.path() + '/' + twoTimesPath(plain.fileName())),
+                                     {"verilmiş şəkli göstərir", "shows the shipped picture"});
     }
     return findings << checkPictureFile(files.last(), named(mediaPath),
                                         named(twoTimesPath(mediaPath)));

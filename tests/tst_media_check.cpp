@@ -136,8 +136,9 @@ using Change = std::function<void(const Folder &)>;
 
 struct Run {
     int status = -1;
-    QStringList lines;
-    QString errors; // stderr
+    QStringList lines; // stdout, '\\' as '/'
+    QString errors;    // stderr
+    QString out;       // stdout as written
 };
 
 // The user's own media folder ($XDG_DATA_HOME/zemiko) lies in `home`; the
@@ -162,9 +163,10 @@ Run runCheck(const QStringList &arguments, const QString &workingFolder,
     const auto text = [](const QByteArray &bytes) {
         return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     };
+    const QString out = text(process.readAllStandardOutput());
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            text(process.readAllStandardOutput()).replace('\\', '/').split('\n'),
-            text(process.readAllStandardError())};
+            QString(out).replace('\\', '/').split('\n'), text(process.readAllStandardError()),
+            out};
 }
 
 const QString media = qEnvironmentVariable("ZEMIKO_SOURCE_DIR") + "/media";
@@ -529,8 +531,8 @@ private slots:
         QFETCH(QString, output);
         const Run run = runCheck(arguments, root.path());
         QCOMPARE(run.status, status);
-        QVERIFY2(run.lines.join('\n').contains(output) || run.errors.contains(output),
-                 qPrintable(run.lines.join('\n') + run.errors));
+        QVERIFY2(run.out.contains(output) || run.errors.contains(output),
+                 qPrintable(run.out + run.errors));
     }
 
     // Not on a terminal, progress is a plain line per window on stderr, and

@@ -27,13 +27,18 @@ pactl list short sinks 2>/dev/null | grep -q $'\tnull\t' ||
 
 build="$(build_folder "$zemiko_built")"
 work="$(mktemp -d /tmp/zemiko-upgrade.XXXXXX)"
+# Silence played all along keeps the sink from suspending, so its monitor
+# always gives samples.
+pacat -d null --format=s16le --rate=44100 --channels=1 --latency-msec=20 </dev/zero &
+keeper=$!
 cleanup() {
     finish
+    kill "$keeper" 2>/dev/null
     "${as_root[@]}" apt-get purge -y -q zemiko >/dev/null 2>&1
     rm -rf "$work"
 }
 trap cleanup EXIT
-apt() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q "$@" >>"$work/apt.log" 2>&1 ||
+apt() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=300 "$@" >>"$work/apt.log" 2>&1 ||
     fail "apt-get $*: $(tail -5 "$work/apt.log")"; }
 
 # This build's package, and the same at a higher version.
@@ -65,14 +70,15 @@ heard() {
     start_program "$elsewhere"
     board_id="$(visible "$board")"
     xdotool mousemove --window "$board_id" "${clear[@]}"
-    parec -d null.monitor --format=s16le --rate=44100 --channels=1 --latency-msec=20 \
-        >"$work/rec.raw" &
+    # Three seconds of the sink counted in samples, so a busy machine cannot
+    # shorten them; the click once the first samples have come.
+    (parec -d null.monitor --format=s16le --rate=44100 --channels=1 --latency-msec=20 |
+        head -c $((3 * 44100 * 2)) >"$work/rec.raw") &
     recorder=$!
-    sleep 0.3
+    flowing() { [ -s "$work/rec.raw" ]; }
+    wait_for "$when: the sink's monitor recording" 10 flowing
     xdotool mousemove --window "$board_id" "${cell_picture[@]}" click 1
-    sleep 1.3
-    kill "$recorder"
-    wait "$recorder" 2>/dev/null
+    wait "$recorder"
     end_program
     figures="$("$play" --measure "$work/rec.raw" 500 880)"
     read -r tone _ < <(echo "$figures" | sed 's/[a-z]*=//g')

@@ -347,6 +347,44 @@ private slots:
         loadInto(true);
     }
 
+    // A picture in the user's own folder is shown in place of the shipped one
+    // of that name (case ignored); one the program cannot show leaves the
+    // shipped one, without a report; hidden or shown alike.
+    void ownFolder_data() {
+        QTest::addColumn<QByteArray>("own");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QColor>("shown");
+        for (const bool visible : {false, true}) {
+            const QByteArray tag = visible ? ", shown" : ", hidden";
+            QTest::newRow("own picture" + tag) << jpeg(Qt::blue) << visible << QColor(Qt::blue);
+            QTest::newRow("own text named .JPG" + tag)
+                << QByteArray("ayi\n") << visible << QColor(Qt::red);
+            QTest::newRow("own picture cut short" + tag)
+                << jpeg(Qt::blue).first(200) << visible << QColor(Qt::red);
+            QTest::newRow("own picture that does not decode" + tag)
+                << jpegWithoutQuantisation() << visible << QColor(Qt::red);
+        }
+    }
+
+    void ownFolder() {
+        QFETCH(QByteArray, own);
+        QFETCH(bool, visible);
+        QFETCH(QColor, shown);
+        write("IMAGE/AYI.jpg", jpeg(Qt::red));
+        QVERIFY(QDir(root.path()).mkpath("home/zemiko/image"));
+        write(root.path() + "/home/zemiko/image/ayi.JPG", own);
+        const QByteArray before = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", (root.path() + "/home").toLocal8Bit());
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", before); });
+
+        ctl::Image image(nullptr, "ImagePreview", {0, 0, 447, 313}, {true, true, true});
+        image.setVisible(visible);
+        QImage drawn;
+        const QStringList failures = loadAndPaint("IMAGE\\AYI.jpg", image, drawn);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+        QVERIFY2(near(centre(drawn), shown), qPrintable(centre(drawn).name()));
+    }
+
     // The checks a file must pass refuse none of the program's own pictures.
     void everyMediaPictureLoads_data() {
         QTest::addColumn<bool>("visible");

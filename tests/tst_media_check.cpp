@@ -85,10 +85,12 @@ QByteArray extensible() {
     const QByteArray plain = tone(0.6, 0.5);
     QByteArray format = plain.mid(20, 16);
     qToLittleEndian(quint16(0xfffe), format.data());
-    format += QByteArray::fromHex("1600" "1000" "04000000" // cbSize, valid bits, centre speaker
+    format += QByteArray::fromHex("1600"
+                                  "1000"
+                                  "04000000" // cbSize, valid bits, centre speaker
                                   "0100000000001000800000aa00389b71"); // PCM
-    QByteArray bytes = "RIFF" + QByteArray(4, 0) + "WAVEfmt " + QByteArray(4, 0) + format +
-                       plain.mid(36);
+    QByteArray bytes =
+        "RIFF" + QByteArray(4, 0) + "WAVEfmt " + QByteArray(4, 0) + format + plain.mid(36);
     qToLittleEndian(quint32(40), bytes.data() + 16);
     qToLittleEndian(quint32(bytes.size() - 8), bytes.data() + 4);
     return bytes;
@@ -165,8 +167,7 @@ Run runCheck(const QStringList &arguments, const QString &workingFolder,
     };
     const QString out = text(process.readAllStandardOutput());
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString(out).replace('\\', '/').split('\n'), text(process.readAllStandardError()),
-            out};
+            QString(out).replace('\\', '/').split('\n'), text(process.readAllStandardError()), out};
 }
 
 const QString media = qEnvironmentVariable("ZEMIKO_SOURCE_DIR") + "/media";
@@ -468,8 +469,11 @@ private slots:
                      qPrintable(run.lines.join('\n')));
         }
         // Listed as what it replaces, however it was found.
-        QVERIFY2(run.lines.filter(QRegularExpression("^  " + QRegularExpression::escape(ownPath + "/" + name) +
-                                                     ": in place of ")).size() == 1,
+        QVERIFY2(run.lines
+                         .filter(QRegularExpression(
+                             "^  " + QRegularExpression::escape(ownPath + "/" + name) +
+                             ": in place of "))
+                         .size() == 1,
                  qPrintable(run.lines.join('\n')));
     }
 

@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QtEndian>
 #include <cmath>
-#include <QtEndian>
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
 #endif
@@ -190,8 +189,7 @@ private slots:
         QTest::newRow("PCM in the extensible header")
             << "WAVE/13.wav" << riff(extensibleFmtChunk({}) + chunk("data", word)) << true;
         QTest::newRow("ADPCM in the extensible header")
-            << "WAVE/13.wav" << riff(extensibleFmtChunk({.tag = 2}) + chunk("data", word))
-            << false;
+            << "WAVE/13.wav" << riff(extensibleFmtChunk({.tag = 2}) + chunk("data", word)) << false;
         // Nothing to hear: the built-in sound, as the media check says.
         QTest::newRow("digital silence")
             << "WAVE/13.wav" << wave({}, QByteArray(word.size(), 0)) << false;
@@ -221,8 +219,7 @@ private slots:
         QTest::addColumn<int>("plays"); // 0 the own, 1 the shipped or built-in sound
         const QByteArray own = wave({}, samples(4410, 2, 5));
         QTest::newRow("own word recording") << "WAVE/AYI.wav" << own << "WAVE\\AYI.wav" << 0;
-        QTest::newRow("own, names in other case")
-            << "wave/ayi.WAV" << own << "WAVE\\AYI.wav" << 0;
+        QTest::newRow("own, names in other case") << "wave/ayi.WAV" << own << "WAVE\\AYI.wav" << 0;
         QTest::newRow("own, cut short")
             << "WAVE/AYI.wav" << own.chopped(10) << "WAVE\\AYI.wav" << 1;
         QTest::newRow("own, silent")

@@ -38,14 +38,12 @@ QString moveOver(const QString &from, const QString &to) {
 
 QString fixCommand(const QString &pattern, const Fix &fix) {
     const QFileInfo target(fix.to);
-    const bool inPlace =
-        QFileInfo(fix.from).absoluteFilePath().compare(target.absoluteFilePath(),
-                                                       Qt::CaseInsensitive) == 0;
+    const bool inPlace = QFileInfo(fix.from).absoluteFilePath().compare(target.absoluteFilePath(),
+                                                                        Qt::CaseInsensitive) == 0;
     const QString written =
         inPlace ? target.path() + '/' + target.completeBaseName() + ".new.wav" : fix.to;
-    QString command = QString(pattern)
-                          .replace("{in}", quoted(fix.from))
-                          .replace("{out}", quoted(written));
+    QString command =
+        QString(pattern).replace("{in}", quoted(fix.from)).replace("{out}", quoted(written));
     if (inPlace) command += moveOver(written, fix.to);
     if (!target.dir().exists()) command.prepend(makeFolder(target.path()));
     return command;

@@ -110,7 +110,6 @@ Text named(const MediaFile &own) {
     return named(own.path);
 }
 
-
 // Where the fix of a file the program reads as `mediaPath` goes.
 Fix fixOf(const MediaFile &file, const QString &mediaPath, const CheckedMedia &media) {
     return {file.path, media.fixes + '/' + QString(mediaPath).replace('\\', '/')};
@@ -163,8 +162,8 @@ Findings passedOverFor(Findings findings, const Text &instead) {
 Findings checkPictureFile(const MediaFile &file, const Text &name, const Text &twoTimesName,
                           const Text &instead = {}) {
     const auto fault = [&](const Finding &finding) {
-        return about(name, instead.en.isEmpty() ? Findings{finding}
-                                                : passedOverFor({finding}, instead));
+        return about(name,
+                     instead.en.isEmpty() ? Findings{finding} : passedOverFor({finding}, instead));
     };
     const Read read = readFile(file, maxPictureFileSize);
     if (read.failure) return fault(*read.failure);
@@ -220,11 +219,10 @@ Findings checkEmbeddedSound(int number, const CheckedMedia &media) {
     for (const MediaFile &file : files) {
         if (!file.found) continue;
         const Text shown = &file == &files.last() ? named(override) : named(file);
-        findings << about(
-            {QString("%1 (daxili səs %2 əvəzinə)").arg(shown.az).arg(number),
-             QString("%1 (in place of built-in sound %2)").arg(shown.en).arg(number)},
-            passedOverFor(checkWaveFile(file, fixOf(file, override, media)),
-                          {"daxili səsi çalır", "plays the built-in sound"}));
+        findings << about({QString("%1 (daxili səs %2 əvəzinə)").arg(shown.az).arg(number),
+                           QString("%1 (in place of built-in sound %2)").arg(shown.en).arg(number)},
+                          passedOverFor(checkWaveFile(file, fixOf(file, override, media)),
+                                        {"daxili səsi çalır", "plays the built-in sound"}));
     }
     return findings;
 }

@@ -64,8 +64,8 @@ Finding refused(const QByteArray &bytes, const Fix &fix) {
     for (qsizetype at = 12; at + 8 <= bytes.size();) {
         const quint32 size = u32(bytes, at + 4);
         if (bytes.mid(at, 4) == "fmt " && size >= 16 && at + 24 <= bytes.size()) {
-            const quint16 tag = waveFormatTag(bytes, at + 8, size),
-                          channels = u16(bytes, at + 10), bits = u16(bytes, at + 22);
+            const quint16 tag = waveFormatTag(bytes, at + 8, size), channels = u16(bytes, at + 10),
+                          bits = u16(bytes, at + 22);
             if (tag != 1)
                 return error(QString("sıxılmış və ya başqa cür yazılmış WAV (format %1); "
                                      "proqram yalnız PCM çalır. sox ilə çevirin: %2")
@@ -220,10 +220,10 @@ Findings checkSound(const QByteArray &bytes, const Fix &fix) {
     }
     if (tail > edgeSilence) {
         const QString cut = fixCommand("sox {in} {out} reverse silence 1 0.02 -40d reverse", fix);
-        findings << warning(QString("sonunda %1 san. sükut var. sox ilə kəsin: %2")
-                                .arg(seconds(tail), cut),
-                            QString("%1 s of silence after the sound. Cut it with sox: %2")
-                                .arg(seconds(tail), cut));
+        findings << warning(
+            QString("sonunda %1 san. sükut var. sox ilə kəsin: %2").arg(seconds(tail), cut),
+            QString("%1 s of silence after the sound. Cut it with sox: %2")
+                .arg(seconds(tail), cut));
     }
     return findings;
 }

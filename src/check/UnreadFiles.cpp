@@ -75,8 +75,8 @@ Findings unreadFiles(const MediaFolders &folders, const QStringList &mediaPaths)
             const MediaFile dir = resolveMediaPath(sub.key(), folder);
             if (!dir.found) continue;
             const QString subName = QFileInfo(dir.path).fileName();
-            for (const QString &name : QDir(dir.path).entryList(
-                     QDir::Files | QDir::System | QDir::Hidden, QDir::Name)) {
+            for (const QString &name :
+                 QDir(dir.path).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name)) {
                 const Text file = shown(folder, folders, subName + '/' + name);
                 const auto written = sub->constFind(name.toLower());
                 if (written != sub->cend()) {

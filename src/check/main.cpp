@@ -170,8 +170,7 @@ QString replacements(const QList<QList<Item>> &windowItems, const CheckedMedia &
             const QList<MediaFile> files = mediaCandidates(mediaPath, media.folders);
             for (qsizetype i = 0; i < files.size(); ++i) {
                 const bool own = i + 1 < files.size();
-                if (!files[i].found || (!own && !sound) || listed.contains(files[i].path))
-                    continue;
+                if (!files[i].found || (!own && !sound) || listed.contains(files[i].path)) continue;
                 listed << files[i].path;
                 const QString shown = native(own ? files[i].path : mediaPath);
                 lines += sound ? QString("  %1: daxili səs %2 əvəzinə (%3)\n  %1: in place of "

@@ -107,7 +107,8 @@ qsizetype sampleCount(const Sound &sound) {
 }
 
 int sampleAt(const Sound &sound, qsizetype i) {
-    if (sound.format.sampleFormat == PcmFormat::UInt8) return (quint8(sound.samples[i]) - 128) * 256;
+    if (sound.format.sampleFormat == PcmFormat::UInt8)
+        return (quint8(sound.samples[i]) - 128) * 256;
     return qFromLittleEndian<qint16>(sound.samples.constData() + 2 * i);
 }
 

@@ -75,12 +75,18 @@ Findings unreadFiles(const MediaFolders &folders, const QStringList &mediaPaths)
             const MediaFile dir = resolveMediaPath(sub.key(), folder);
             if (!dir.found) continue;
             const QString subName = QFileInfo(dir.path).fileName();
-            for (const QString &name :
-                 QDir(dir.path).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name)) {
+            const QStringList names =
+                QDir(dir.path).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+            for (const QString &name : names) {
                 const Text file = shown(folder, folders, subName + '/' + name);
                 const auto written = sub->constFind(name.toLower());
                 if (written != sub->cend()) {
-                    // Two names that differ only in case: the program reads one.
+                    // Two names that differ only in case (where the file
+                    // system tells them apart): the program reads one.
+                    const auto sameName = [&](const QString &other) {
+                        return other.compare(name, Qt::CaseInsensitive) == 0;
+                    };
+                    if (std::count_if(names.begin(), names.end(), sameName) == 1) continue;
                     const MediaFile chosen = resolveMediaPath(*written, dir.path);
                     if (QFileInfo(chosen.path).fileName() == name) continue;
                     const QString other = QFileInfo(chosen.path).fileName();

@@ -524,9 +524,12 @@ private slots:
         QTest::newRow("no such folder") << QStringList{"nowhere"} << 2 << "No such folder:";
         QTest::newRow("not a media folder")
             << QStringList{"."} << 2 << "This folder holds neither IMAGE nor WAVE:";
-        // Typed anywhere, it checks the media the program reads, and says which.
+#ifndef Q_OS_WIN
+        // Typed anywhere, it checks the media the program reads, and says
+        // which: here those beside it in the build folder.
         QTest::newRow("no folder given, typed elsewhere")
             << QStringList{} << 0 << "(proqramla gələn / shipped)";
+#endif
     }
 
     void usage() {

@@ -5,6 +5,7 @@
 #include "controls/Image.h"
 #include "media/Media.h"
 #include "media/MediaPath.h"
+#include "support/TestSupport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -371,11 +372,9 @@ private slots:
         QFETCH(bool, visible);
         QFETCH(QColor, shown);
         write("IMAGE/AYI.jpg", jpeg(Qt::red));
-        QVERIFY(QDir(root.path()).mkpath("home/zemiko/image"));
-        write(root.path() + "/home/zemiko/image/ayi.JPG", own);
-        const QByteArray before = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", (root.path() + "/home").toLocal8Bit());
-        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", before); });
+        const OwnMediaFolder folder(root.path() + "/home");
+        QVERIFY(QDir(folder.path).mkpath("image"));
+        write(folder.path + "/image/ayi.JPG", own);
 
         ctl::Image image(nullptr, "ImagePreview", {0, 0, 447, 313}, {true, true, true});
         image.setVisible(visible);

@@ -3,6 +3,7 @@
 
 #include "media/AudioOutput.h"
 #include "media/Sounds.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -235,20 +236,18 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, call);
         QFETCH(int, plays);
-        const QString home = root.path() + "/home";
-        QVERIFY(QDir(home).mkpath("zemiko/" + name.section('/', 0, 0)));
-        write(home + "/zemiko/" + name, bytes);
-        qputenv("XDG_DATA_HOME", home.toLocal8Bit());
+        const OwnMediaFolder own(root.path() + "/home");
+        QVERIFY(QDir(own.path).mkpath(name.section('/', 0, 0)));
+        write(own.path + '/' + name, bytes);
         if (call.startsWith("embedded:"))
             player->playEmbedded(13);
         else
             player->playFile(call);
-        qunsetenv("XDG_DATA_HOME");
         const Sound shipped = call.startsWith("embedded:")
                                   ? Sound{format(32000, 2, PcmFormat::Int16), letter}
                                   : wordSound();
-        const Sound own{format(44100, 1, PcmFormat::Int16), samples(4410, 2, 5)};
-        QCOMPARE(output.started, QList<Sound>{plays == 0 ? own : shipped});
+        const Sound ownSound{format(44100, 1, PcmFormat::Int16), samples(4410, 2, 5)};
+        QCOMPARE(output.started, QList<Sound>{plays == 0 ? ownSound : shipped});
     }
 
 #ifndef Q_OS_WIN

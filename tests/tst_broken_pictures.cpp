@@ -155,7 +155,7 @@ private slots:
         point(control(shownWindow, place->good), place->hover);
         QVERIFY2(shown(image) != withoutImage(image), "the good picture is not shown");
 
-        brokenFile = resolveMediaPath(QString("IMAGE\\") + place->file).path;
+        brokenFile = resolveMediaPath(QString("IMAGE\\") + place->file, root.path()).path;
         QFile file(brokenFile);
         QVERIFY(file.open(QIODevice::ReadOnly));
         shipped = file.readAll();

@@ -53,7 +53,8 @@ void CommandLineTest::answers_data() {
         << QStringList{"-style=fusion", "--stylesheet=kids.qss", "-qmljsdebugger=port:1234"} << true
         << 0 << QString() << QString();
     QTest::newRow("values as the next argument")
-        << QStringList{"-stylesheet", "kids.qss", "--qmljsdebugger", "port:1234", "--style", "fusion"}
+        << QStringList{"-stylesheet", "kids.qss", "--qmljsdebugger",
+                       "port:1234",   "--style",  "fusion"}
         << true << 0 << QString() << QString();
     QTest::newRow("first window") << QStringList{"-qwindowgeometry", "640x480+0+0",
                                                  "-qwindowtitle",    "Zemiko",

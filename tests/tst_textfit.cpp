@@ -9,6 +9,7 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -284,6 +285,10 @@ private slots:
     void designFace() {
         QFETCH(bool, bold);
         QFETCH(QString, style);
+        // Asked for by the name the font list gives the built-in face, not
+        // left to a stand-in that happens to look alike.
+        const QString family = ctl::designFont(24, bold).family();
+        QVERIFY2(QFontDatabase::families().contains(family), qPrintable(family));
         const QFontInfo shown(ctl::designFont(24, bold));
         // FreeType alone names the face by its wider family and a style.
         const QStringList names = {"DejaVu Sans Condensed", "DejaVu Sans"};

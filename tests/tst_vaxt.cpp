@@ -566,7 +566,8 @@ private slots:
         QCOMPARE(strip(), QString(" 1. fəsil  Yaz"));
         QCOMPARE(media->embedded, QList<int>{54});
         QCOMPARE(reports->messages.size(), 1);
-        QCOMPARE(shownPicture(), QString(R"(image\Yanvar.jpg)"));
+        // Not January's picture beside spring.
+        QVERIFY(!Form_VAXT->Image1->hasPicture());
         QVERIFY(!speakerShown());
     }
 

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Zemiko.h"
 #include "controls/Application.h"
+#include "controls/Scale.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -33,6 +34,7 @@ int main(int argc, char *argv[]) {
         return answer.exitCode;
     }
 
+    ctl::fitScaleToStartScreen(argc, argv);
     QApplication app(argc, argv);
     const ctl::FontsAhead fonts;
     // What the executable's version record says on the original platform: the

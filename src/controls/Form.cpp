@@ -65,8 +65,7 @@ void Form::CenterHorizontally() {
     // the state (and where a restore takes it back to).
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
-    move(display->geometry().left() + centeredLeft(display->geometry().width(), outerWidth()),
-         y());
+    move(display->geometry().left() + centeredLeft(display->geometry().width(), outerWidth()), y());
     keepWithinAvailableArea();
     // Before its first show a window has no frame, so its outer width was a
     // guess: centre it once more when the window manager has framed it.

@@ -29,8 +29,8 @@ const qreal smallestScale = 1;
 
 bool fits(const StartScreen &screen, qreal scale) {
     const QMargins frame = frameAllowance * screen.systemFactor;
-    const int top =
-        std::max(screen.available.top(), screen.geometry.top() + int(std::lround(moduleTop * scale)));
+    const int top = std::max(screen.available.top(),
+                             screen.geometry.top() + int(std::lround(moduleTop * scale)));
     const QSize outer = (QSizeF(moduleClient) * scale).toSize().grownBy(frame);
     return top + outer.height() <= screen.available.bottom() + 1 &&
            outer.width() <= screen.available.width();

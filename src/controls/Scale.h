@@ -9,7 +9,7 @@ namespace ctl {
 // before Qt starts.
 struct StartScreen {
     QRect geometry;
-    QRect available;         // without task bar and panels
+    QRect available;        // without task bar and panels
     qreal systemFactor = 1; // the desktop's own scaling (Windows' per-monitor, Xft.dpi)
 };
 

@@ -1,7 +1,7 @@
 #include "controls/Scale.h"
 
-#include <windows.h>
 #include <shellscalingapi.h>
+#include <windows.h>
 
 namespace ctl {
 

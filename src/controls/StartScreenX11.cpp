@@ -23,8 +23,8 @@ xcb_intern_atom_cookie_t askAtom(xcb_connection_t *connection, const char *name)
 xcb_get_property_cookie_t askProperty(xcb_connection_t *connection, xcb_window_t root,
                                       xcb_intern_atom_cookie_t atom, xcb_atom_t type) {
     Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, atom, nullptr));
-    return xcb_get_property(connection, 0, root, reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE), type, 0,
-                            1 << 16);
+    return xcb_get_property(connection, 0, root, reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE),
+                            type, 0, 1 << 16);
 }
 
 QByteArray value(xcb_connection_t *connection, xcb_get_property_cookie_t cookie) {
@@ -52,8 +52,8 @@ qreal xftFactor(const QByteArray &resources) {
 std::optional<StartScreen> probeStartScreen(const char *display) {
     int number = 0;
     xcb_connection_t *connection = xcb_connect(display, &number);
-    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)> closing(
-        connection, xcb_disconnect);
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)> closing(connection,
+                                                                                  xcb_disconnect);
     if (xcb_connection_has_error(connection)) return std::nullopt;
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (; it.rem && number > 0; --number)

@@ -18,16 +18,6 @@ scratch+=("$unpacked")
 unzip -q "$(portable_zip)" -d "$unpacked" || fail "the zip does not unpack"
 folder="$(dirname "$(find "$unpacked" -name zemiko.exe | head -n 1)")"
 
-read -r area_l area_t area_w area_h _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
-# A window's frame within the work area, and its client width.
-within() {
-    local w h left top width frame_top frame_bottom
-    read -r w h left top width < <(geometry "$1")
-    read -r _ _ frame_top frame_bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    ((left >= area_l && top >= area_t && left + width <= area_l + area_w &&
-        top + frame_top + h + frame_bottom <= area_t + area_h))
-}
-framed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }
 wider_than() {
     local w
     read -r w _ < <(geometry "$1")
@@ -47,10 +37,10 @@ for dpi in 120 144; do
     done
     # Scaled by Windows' setting, then fitted: wider than at 100 %.
     wait_for "LogPixels $dpi: main menu drawn larger than 664" 10 alive wider_than "$menu_id" 664
-    wait_for "LogPixels $dpi: main menu within the work area" 10 alive within "$menu_id"
-    wait_for "LogPixels $dpi: board within the work area" 10 alive within "$board_id"
+    wait_for "LogPixels $dpi: main menu within the work area" 10 alive in_work_area "$menu_id"
+    wait_for "LogPixels $dpi: board within the work area" 10 alive in_work_area "$board_id"
     echo "PASS: LogPixels $dpi: main menu $(geometry "$menu_id"), board $(geometry "$board_id")" \
-        "(w h left top outer) within ${area_w}x${area_h}"
+        "(w h left top outer) within the work area"
     [ -n "${SHOTS:-}" ] && import -window root "$SHOTS/wine-$dpi.png"
     wmctrl -i -c "$menu_id"
     wait_for "LogPixels $dpi: program end" 20 ended

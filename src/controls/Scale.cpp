@@ -83,6 +83,9 @@ qreal fittingScale(const StartScreen &screen, qreal upTo) {
 void fitScaleToStartScreen(int argc, char **argv) {
     const QByteArray platform = platformName(argc, argv).split(':').first();
     if (!platform.isEmpty() && platform != "xcb" && platform != "windows") return;
+    // Unless told otherwise, Qt takes a Wayland session's own platform, whose
+    // screens X11 does not describe.
+    if (platform.isEmpty() && qgetenv("XDG_SESSION_TYPE") == "wayland") return;
     const std::optional<StartScreen> screen = probeStartScreen(displayName(argc, argv));
     if (!screen) return;
     const qreal user = positive(qgetenv("QT_SCALE_FACTOR"));

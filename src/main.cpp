@@ -2,6 +2,7 @@
 #include "Zemiko.h"
 #include "controls/Application.h"
 #include "controls/DisplayOpening.h"
+#include "controls/Scale.h"
 #include "media/MediaFolders.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int main(int argc, char *argv[]) {
     }
 
     ctl::DisplayOpening display(arguments);
+    ctl::fitScaleToStartScreen(argc, argv);
     QApplication app(argc, argv);
     display.opened();
     setInstalledMediaFolder(QApplication::applicationDirPath() + "/" ZEMIKO_INSTALLED_MEDIA);

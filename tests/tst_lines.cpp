@@ -1,8 +1,11 @@
 // Lines of the controls' frames, measured on the painted pixels of a window:
 // lines the designs draw one pixel wide come out equally wide in device pixels
 // on every side of every control, wherever the control falls on the device's
-// pixels. Run at the scales 1.25, 1.5 and 1.75 (QT_SCALE_FACTOR).
+// pixels. So do the lines where a panel shows between the controls on it: the
+// alphabet board's grid and margins. Run at fractional scales (QT_SCALE_FACTOR,
+// see CMakeLists.txt).
 
+#include "Tafel.h"
 #include "controls/Panel.h"
 #include "controls/RichEdit.h"
 #include "controls/Shape.h"
@@ -41,6 +44,8 @@ class TestLines : public QObject {
 private slots:
     void equalWidths_data();
     void equalWidths();
+    void boardLines_data();
+    void boardLines();
 };
 
 void TestLines::equalWidths_data() {
@@ -117,6 +122,86 @@ void TestLines::equalWidths() {
         }
     }
     QVERIFY(*widths.begin() >= 1);
+}
+
+namespace {
+
+// The board's blue between and around its controls, in design pixels of its
+// main panel: a scan line across the panel, and where on it each line starts
+// and how wide it is.
+struct BoardLine {
+    int start, width;
+};
+struct BoardScan {
+    const char *name;
+    Qt::Orientation along;
+    int at; // the scan line's place across its direction
+    QList<BoardLine> lines;
+};
+
+// Across each row of cells through the white strip under the letters, down
+// each column of cells near its left edge, and across the two text strips.
+QList<BoardScan> boardScans() {
+    QList<BoardScan> scans;
+    const QList<BoardLine> columns = {{0, 2},   {113, 1}, {225, 1}, {337, 1}, {449, 1},
+                                      {561, 1}, {673, 1}, {785, 1}, {897, 2}};
+    for (int row = 0; row < 4; ++row)
+        scans.append({"across a row", Qt::Horizontal, 2 + 157 * row + 60, columns});
+    const QList<BoardLine> rows = {{0, 2}, {158, 1}, {315, 1}, {472, 1}, {629, 3}, {736, 5}};
+    for (int column = 0; column < 8; ++column)
+        scans.append({"down a column", Qt::Vertical, 2 + 112 * column + 20, rows});
+    scans.append({"across the strips", Qt::Horizontal, 684, {{0, 3}, {225, 3}, {896, 3}}});
+    return scans;
+}
+
+} // namespace
+
+void TestLines::boardLines_data() {
+    QTest::addColumn<int>("scan");
+    const QList<BoardScan> scans = boardScans();
+    for (int i = 0; i < scans.size(); ++i)
+        QTest::addRow("%s at %d", scans[i].name, scans[i].at) << i;
+}
+
+// Each line is as many device pixels wide as the scale makes its design width,
+// rounded, wherever it falls.
+void TestLines::boardLines() {
+    QFETCH(int, scan);
+    const BoardScan s = boardScans().at(scan);
+    TForm_Tafel board;
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    const QImage image = board.grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    const QPointF origin = QPointF(board.PanelTAFEL->mapTo(&board, QPoint(0, 0))) * scale;
+    // The panel's own colour, painted in its top left corner's margin.
+    const QColor blue = image.pixelColor(origin.toPoint());
+    const bool across = s.along == Qt::Horizontal;
+    const int fixed = int(((across ? origin.y() : origin.x()) / scale + s.at + 0.5) * scale);
+    auto pixel = [&](int along) {
+        return image.pixelColor(across ? QPoint(along, fixed) : QPoint(fixed, along));
+    };
+    const int end = across ? image.width() : image.height();
+    QStringList wrong;
+    for (const BoardLine &line : s.lines) {
+        const qreal start = (across ? origin.x() : origin.y()) + line.start * scale;
+        int first = int(start + line.width * scale / 2), last = first;
+        if (pixel(first) != blue) {
+            wrong << QStringLiteral("%1: not blue").arg(line.start);
+            continue;
+        }
+        while (first > 0 && pixel(first - 1) == blue)
+            --first;
+        while (last + 1 < end && pixel(last + 1) == blue)
+            ++last;
+        const int expected = qRound(line.width * scale), painted = last - first + 1;
+        if (painted != expected)
+            wrong << QStringLiteral("%1 (%2 wide): %3").arg(line.start).arg(line.width).arg(painted);
+    }
+    if (!wrong.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("at %1, device pixels of the lines starting at %2")
+                             .arg(scale)
+                             .arg(wrong.join(QStringLiteral(", ")))));
 }
 
 QTEST_MAIN(TestLines)

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTest>
 #include <QWidget>
+#include <cmath>
 
 namespace {
 
@@ -164,7 +165,7 @@ void TestLines::boardLines_data() {
 }
 
 // Each line is as many device pixels wide as the scale makes its design width,
-// rounded, wherever it falls.
+// rounded up, wherever it falls.
 void TestLines::boardLines() {
     QFETCH(int, scan);
     const BoardScan s = boardScans().at(scan);
@@ -194,7 +195,7 @@ void TestLines::boardLines() {
             --first;
         while (last + 1 < end && pixel(last + 1) == blue)
             ++last;
-        const int expected = qRound(line.width * scale), painted = last - first + 1;
+        const int expected = int(std::ceil(line.width * scale)), painted = last - first + 1;
         if (painted != expected)
             wrong << QStringLiteral("%1 (%2 wide): %3").arg(line.start).arg(line.width).arg(painted);
     }

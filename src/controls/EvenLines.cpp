@@ -1,10 +1,116 @@
 #include "controls/EvenLines.h"
 
+#include "controls/Panel.h"
+
+#include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 namespace ctl {
+
+namespace {
+
+// A rectangle of `widget`'s coordinates in the device pixels Qt clips it to.
+QRect clipped(const QTransform &toDevice, const QRect &rect) {
+    const QRectF device = toDevice.mapRect(QRectF(rect));
+    return QRect(QPoint(qRound(device.left()), qRound(device.top())),
+                 QPoint(qRound(device.right()) - 1, qRound(device.bottom()) - 1));
+}
+
+// How many device pixels a gap of `width` design pixels takes: the most Qt's
+// rounding of its two edges ever gives it.
+int gapPixels(int width, qreal scale) {
+    return int(std::ceil(width * scale - 1e-6));
+}
+
+// The device pixels of `control` that the widened gaps beside it take from it:
+// towards its panel's near edges, and towards the next control or the panel's
+// far edge. A gap between two controls widens into the nearer one only.
+QRegion takenFrom(const QWidget *control, const QTransform &toDevice) {
+    const QWidget *panel = control->parentWidget();
+    const QRect c = control->geometry();
+    // Per side: the design gap and the device edge on its far side.
+    int left = c.left(), top = c.top();
+    int right = panel->width() - c.x() - c.width(), bottom = panel->height() - c.y() - c.height();
+    for (const QObject *object : panel->children()) {
+        const auto *other = qobject_cast<const QWidget *>(object);
+        if (!other || other == control || other->isHidden() || other->isWindow()) continue;
+        const QRect o = other->geometry();
+        const bool beside = o.top() <= c.bottom() && o.bottom() >= c.top();
+        const bool above = o.left() <= c.right() && o.right() >= c.left();
+        if (beside && o.x() >= c.x() + c.width()) right = std::min(right, o.x() - c.x() - c.width());
+        if (beside && o.x() + o.width() <= c.x()) left = -1; // that control's gap
+        if (above && o.y() >= c.y() + c.height())
+            bottom = std::min(bottom, o.y() - c.y() - c.height());
+        if (above && o.y() + o.height() <= c.y()) top = -1;
+    }
+    const qreal scale = toDevice.m11();
+    const QRect mine = clipped(toDevice, QRect(QPoint(0, 0), c.size()));
+    const QRect whole = clipped(toDevice, QRect(-c.topLeft(), panel->size()));
+    const QRect reach = clipped(toDevice, QRect(0, 0, c.width() + right, c.height() + bottom));
+    QRegion taken;
+    if (left > 0)
+        taken += QRect(whole.left(), mine.top(), gapPixels(left, scale), mine.height());
+    if (top > 0) taken += QRect(mine.left(), whole.top(), mine.width(), gapPixels(top, scale));
+    if (right > 0) {
+        const int n = gapPixels(right, scale);
+        taken += QRect(reach.right() + 1 - n, mine.top(), n, mine.height());
+    }
+    if (bottom > 0) {
+        const int n = gapPixels(bottom, scale);
+        taken += QRect(mine.left(), reach.bottom() + 1 - n, mine.width(), n);
+    }
+    return taken & mine;
+}
+
+// Paints the panels' colour over what a control or its descendants painted in
+// the widened gaps of every panel it lies on.
+class GapPainter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override {
+        if (event->type() != QEvent::Paint || !object->isWidgetType()) return false;
+        auto *widget = static_cast<QWidget *>(object);
+        const qreal scale = widget->devicePixelRatioF();
+        if (scale == std::floor(scale) || !onPanel(widget)) return false;
+        object->event(event);
+        QPainter painter(widget);
+        const QTransform toWidget = painter.deviceTransform().inverted();
+        for (QWidget *control = widget; !control->isWindow(); control = control->parentWidget()) {
+            const auto *panel = qobject_cast<const Panel *>(control->parentWidget());
+            if (!panel) continue;
+            // In the control's own coordinates, scaled and moved as the widget's.
+            QTransform toDevice = painter.deviceTransform();
+            toDevice.translate(-widget->mapTo(control, QPoint(0, 0)).x(),
+                               -widget->mapTo(control, QPoint(0, 0)).y());
+            for (const QRect &rect : takenFrom(control, toDevice))
+                painter.fillRect(toWidget.mapRect(QRectF(rect)), panel->color());
+        }
+        return true;
+    }
+
+private:
+    static bool onPanel(const QWidget *widget) {
+        for (; !widget->isWindow(); widget = widget->parentWidget())
+            if (qobject_cast<const Panel *>(widget->parentWidget())) return true;
+        return false;
+    }
+};
+
+} // namespace
+
+void keepGapsEven() {
+    static GapPainter *painter = [] {
+        auto *p = new GapPainter(qApp);
+        qApp->installEventFilter(p);
+        return p;
+    }();
+    Q_UNUSED(painter);
+}
 
 DeviceFrame::DeviceFrame(QPainter &painter, const QRect &rect)
     : painter(painter)

@@ -30,6 +30,15 @@ private:
     QRect inside; // in device pixels
 };
 
+// The lines where a panel shows between the controls on it, and between them
+// and its edges, equally wide. Qt clips each control to its place scaled and
+// rounded edge by edge, so a gap one design pixel wide comes out one or two
+// device pixels wide depending on where it falls; no control can paint past
+// its clip, so every gap is given the larger of the two: once a control and
+// its descendants have painted, the device pixels of theirs that the widened
+// gap takes get the panel's colour. At whole scales no gap changes.
+void keepGapsEven();
+
 inline constexpr Qt::Edges allEdges = Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
 
 } // namespace ctl

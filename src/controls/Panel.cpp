@@ -12,6 +12,7 @@ Panel::Panel(QWidget *parent, const QString &name, const QRect &geometry, const 
     setObjectName(name);
     setGeometry(geometry);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    keepGapsEven();
 }
 
 void Panel::setColor(const QColor &color) {

@@ -21,11 +21,13 @@ namespace {
 const QColor outside(0, 255, 0);
 
 // The lengths of the first runs of colour met walking from a point outside
-// the control inwards, past the window's colour around it.
-QList<int> runsFrom(const QImage &image, QPoint start, QPoint step, int count) {
+// the control inwards, past the window's colour around it; `first` is the
+// colour of the outermost.
+QList<int> runsFrom(const QImage &image, QPoint start, QPoint step, int count, QSet<QRgb> &first) {
     QPoint p = start;
     while (image.pixelColor(p) == outside)
         p += step;
+    first << image.pixel(p);
     QList<int> runs;
     while (runs.size() < count) {
         const QColor colour = image.pixelColor(p);
@@ -52,21 +54,32 @@ private slots:
 void TestLines::equalWidths_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("lines"); // rings of one design pixel, outermost first
-    QTest::newRow("panel: border, lowered and raised bevels") << "panel" << 3;
-    QTest::newRow("panel: border and raised bevel") << "raised" << 2;
-    QTest::newRow("text box") << "text" << 1;
-    QTest::newRow("shape with a pen of 1") << "shape" << 1;
+    // On a panel the gaps between the controls are kept even too, and the
+    // controls' frames stay whole beside them.
+    QTest::addColumn<bool>("onPanel");
+    for (bool onPanel : {false, true}) {
+        const char *where = onPanel ? ", on a panel" : "";
+        QTest::addRow("panel: border, lowered and raised bevels%s", where)
+            << "panel" << 3 << onPanel;
+        QTest::addRow("panel: border and raised bevel%s", where) << "raised" << 2 << onPanel;
+        QTest::addRow("text box%s", where) << "text" << 1 << onPanel;
+        QTest::addRow("shape with a pen of 1%s", where) << "shape" << 1 << onPanel;
+    }
 }
 
 void TestLines::equalWidths() {
     QFETCH(QString, kind);
     QFETCH(int, lines);
-    QWidget window;
+    QFETCH(bool, onPanel);
+    QWidget top;
     QPalette palette;
     palette.setColor(QPalette::Window, outside);
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
-    window.resize(420, 120);
+    top.setPalette(palette);
+    top.setAutoFillBackground(true);
+    top.resize(420, 120);
+    ctl::Panel surface(&top, QStringLiteral("surface"), top.rect(), outside);
+    QWidget &window = onPanel ? static_cast<QWidget &>(surface) : top;
+    surface.setVisible(onPanel);
     // Controls at every quarter of a design pixel's worth of offset, and of
     // odd and even sizes, so that their edges fall on different fractions of
     // device pixels.
@@ -90,24 +103,25 @@ void TestLines::equalWidths() {
             controls << shape;
         }
     }
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage image = window.grab().toImage();
+    top.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&top));
+    const QImage image = top.grab().toImage();
     const qreal scale = image.devicePixelRatio();
 
     QSet<int> widths;
+    QSet<QRgb> outermost;
     for (QWidget *control : controls) {
         const QRectF r(QPointF(control->pos()) * scale, QSizeF(control->size()) * scale);
         const int midX = int(r.center().x()), midY = int(r.center().y());
         const QList<QList<int>> sides = {
-            runsFrom(image, QPoint(int(r.left()) - 2, midY), {1, 0}, lines),
-            runsFrom(image, QPoint(int(r.right()) + 2, midY), {-1, 0}, lines),
-            runsFrom(image, QPoint(midX, int(r.top()) - 2), {0, 1}, lines),
-            runsFrom(image, QPoint(midX, int(r.bottom()) + 2), {0, -1}, lines)};
+            runsFrom(image, QPoint(int(r.left()) - 2, midY), {1, 0}, lines, outermost),
+            runsFrom(image, QPoint(int(r.right()) + 2, midY), {-1, 0}, lines, outermost),
+            runsFrom(image, QPoint(midX, int(r.top()) - 2), {0, 1}, lines, outermost),
+            runsFrom(image, QPoint(midX, int(r.bottom()) + 2), {0, -1}, lines, outermost)};
         for (const QList<int> &side : sides)
             for (int width : side)
                 widths << width;
-        if (widths.size() > 1) {
+        if (widths.size() > 1 || outermost.size() > 1) {
             QStringList shown;
             for (const QList<int> &side : sides) {
                 QStringList runs;
@@ -116,10 +130,11 @@ void TestLines::equalWidths() {
                 shown << runs.join(u',');
             }
             QFAIL(qPrintable(QStringLiteral("%1 at %2: lines (left, right, top, bottom) of %3 "
-                                            "device pixels")
+                                            "device pixels, the outermost in %4 colours")
                                  .arg(control->objectName())
                                  .arg(scale)
-                                 .arg(shown.join(u' '))));
+                                 .arg(shown.join(u' '))
+                                 .arg(outermost.size())));
         }
     }
     QVERIFY(*widths.begin() >= 1);
@@ -197,7 +212,8 @@ void TestLines::boardLines() {
             ++last;
         const int expected = int(std::ceil(line.width * scale)), painted = last - first + 1;
         if (painted != expected)
-            wrong << QStringLiteral("%1 (%2 wide): %3").arg(line.start).arg(line.width).arg(painted);
+            wrong
+                << QStringLiteral("%1 (%2 wide): %3").arg(line.start).arg(line.width).arg(painted);
     }
     if (!wrong.isEmpty())
         QFAIL(qPrintable(QStringLiteral("at %1, device pixels of the lines starting at %2")

@@ -25,45 +25,45 @@ int gapPixels(int width, qreal scale) {
     return int(std::ceil(width * scale - 1e-6));
 }
 
-// The device pixels of `control` that the widened gaps beside it take from it:
-// towards its panel's near edges, and towards the next control or the panel's
-// far edge. A gap between two controls widens into the nearer one only.
-QRegion takenFrom(const QWidget *control, const QTransform &toDevice) {
-    const QWidget *panel = control->parentWidget();
-    const QRect c = control->geometry();
-    // Per side: the design gap and the device edge on its far side.
+} // namespace
+
+QRect evenPlace(const QWidget &control, const QTransform &toDevice) {
+    const QRect c = control.geometry();
+    const QRect mine = clipped(toDevice, QRect(QPoint(0, 0), c.size()));
+    const qreal scale = toDevice.m11();
+    const QWidget *panel = control.parentWidget();
+    if (scale == std::floor(scale) || control.isWindow() || !qobject_cast<const Panel *>(panel))
+        return mine;
+    // Per side, the design gap; a gap between two controls widens into the
+    // nearer one only, the one before it.
     int left = c.left(), top = c.top();
     int right = panel->width() - c.x() - c.width(), bottom = panel->height() - c.y() - c.height();
     for (const QObject *object : panel->children()) {
         const auto *other = qobject_cast<const QWidget *>(object);
-        if (!other || other == control || other->isHidden() || other->isWindow()) continue;
+        if (!other || other == &control || other->isHidden() || other->isWindow()) continue;
         const QRect o = other->geometry();
         const bool beside = o.top() <= c.bottom() && o.bottom() >= c.top();
         const bool above = o.left() <= c.right() && o.right() >= c.left();
-        if (beside && o.x() >= c.x() + c.width()) right = std::min(right, o.x() - c.x() - c.width());
-        if (beside && o.x() + o.width() <= c.x()) left = -1; // that control's gap
+        if (beside && o.x() >= c.x() + c.width())
+            right = std::min(right, o.x() - c.x() - c.width());
+        if (beside && o.x() + o.width() <= c.x()) left = 0;
         if (above && o.y() >= c.y() + c.height())
             bottom = std::min(bottom, o.y() - c.y() - c.height());
-        if (above && o.y() + o.height() <= c.y()) top = -1;
+        if (above && o.y() + o.height() <= c.y()) top = 0;
     }
-    const qreal scale = toDevice.m11();
-    const QRect mine = clipped(toDevice, QRect(QPoint(0, 0), c.size()));
+    // The gaps' far sides, where Qt clips the panel or the next control.
     const QRect whole = clipped(toDevice, QRect(-c.topLeft(), panel->size()));
     const QRect reach = clipped(toDevice, QRect(0, 0, c.width() + right, c.height() + bottom));
-    QRegion taken;
-    if (left > 0)
-        taken += QRect(whole.left(), mine.top(), gapPixels(left, scale), mine.height());
-    if (top > 0) taken += QRect(mine.left(), whole.top(), mine.width(), gapPixels(top, scale));
-    if (right > 0) {
-        const int n = gapPixels(right, scale);
-        taken += QRect(reach.right() + 1 - n, mine.top(), n, mine.height());
-    }
-    if (bottom > 0) {
-        const int n = gapPixels(bottom, scale);
-        taken += QRect(mine.left(), reach.bottom() + 1 - n, mine.width(), n);
-    }
-    return taken & mine;
+    QRect kept = mine;
+    if (left > 0) kept.setLeft(std::max(mine.left(), whole.left() + gapPixels(left, scale)));
+    if (top > 0) kept.setTop(std::max(mine.top(), whole.top() + gapPixels(top, scale)));
+    if (right > 0) kept.setRight(std::min(mine.right(), reach.right() - gapPixels(right, scale)));
+    if (bottom > 0)
+        kept.setBottom(std::min(mine.bottom(), reach.bottom() - gapPixels(bottom, scale)));
+    return kept;
 }
+
+namespace {
 
 // Paints the panels' colour over what a control or its descendants painted in
 // the widened gaps of every panel it lies on.
@@ -87,7 +87,9 @@ protected:
             QTransform toDevice = painter.deviceTransform();
             toDevice.translate(-widget->mapTo(control, QPoint(0, 0)).x(),
                                -widget->mapTo(control, QPoint(0, 0)).y());
-            for (const QRect &rect : takenFrom(control, toDevice))
+            const QRegion taken =
+                QRegion(clipped(toDevice, control->rect())) - evenPlace(*control, toDevice);
+            for (const QRect &rect : taken)
                 painter.fillRect(toWidget.mapRect(QRectF(rect)), panel->color());
         }
         return true;
@@ -112,13 +114,10 @@ void keepGapsEven() {
     Q_UNUSED(painter);
 }
 
-DeviceFrame::DeviceFrame(QPainter &painter, const QRect &rect)
+DeviceFrame::DeviceFrame(QPainter &painter, const QWidget &control)
     : painter(painter)
-    , toDevice(painter.deviceTransform()) {
-    const QRectF device = toDevice.mapRect(QRectF(rect));
-    inside = QRect(QPoint(qRound(device.left()), qRound(device.top())),
-                   QPoint(qRound(device.right()) - 1, qRound(device.bottom()) - 1));
-}
+    , toDevice(painter.deviceTransform())
+    , inside(evenPlace(control, toDevice)) {}
 
 void DeviceFrame::ring(const QColor &topLeft, const QColor &bottomRight, Qt::Edges sides,
                        int width) {

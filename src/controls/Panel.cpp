@@ -36,7 +36,7 @@ void Panel::setBevelEdges(Qt::Edges bevelEdges) {
 void Panel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), fill);
-    DeviceFrame frame(painter, rect());
+    DeviceFrame frame(painter, *this);
     auto bevel = [&](Bevel b) {
         const QColor light = fill.lighter(160), dark = fill.darker(200);
         if (b == Bevel::Raised) frame.ring(light, dark, edges);

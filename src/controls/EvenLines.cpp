@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ctl {
 
@@ -76,8 +77,12 @@ protected:
         if (event->type() != QEvent::Paint || !object->isWidgetType()) return false;
         auto *widget = static_cast<QWidget *>(object);
         const qreal scale = widget->devicePixelRatioF();
-        if (scale == std::floor(scale) || !onPanel(widget)) return false;
-        object->event(event);
+        if (scale == std::floor(scale) || object == delivering || !onPanel(widget)) return false;
+        // The control paints first, through its own filters too (a scroll
+        // area paints its viewport so).
+        QObject *outer = std::exchange(delivering, object);
+        QCoreApplication::sendEvent(object, event);
+        delivering = outer;
         QPainter painter(widget);
         const QTransform toWidget = painter.deviceTransform().inverted();
         for (QWidget *control = widget; !control->isWindow(); control = control->parentWidget()) {
@@ -96,6 +101,8 @@ protected:
     }
 
 private:
+    QObject *delivering = nullptr;
+
     static bool onPanel(const QWidget *widget) {
         for (; !widget->isWindow(); widget = widget->parentWidget())
             if (qobject_cast<const Panel *>(widget->parentWidget())) return true;

@@ -153,10 +153,13 @@ struct BoardScan {
     Qt::Orientation along;
     int at; // the scan line's place across its direction
     QList<BoardLine> lines;
+    bool leftPreview = false; // the preview over the left half's top two rows shown
 };
 
 // Across each row of cells through the white strip under the letters, down
-// each column of cells near its left edge, and across the two text strips.
+// each column of cells near its left edge, and across the two text strips;
+// across the first row with the left preview shown over it, which hides the
+// grid lines there.
 QList<BoardScan> boardScans() {
     QList<BoardScan> scans;
     const QList<BoardLine> columns = {{0, 2},   {113, 1}, {225, 1}, {337, 1}, {449, 1},
@@ -167,6 +170,11 @@ QList<BoardScan> boardScans() {
     for (int column = 0; column < 8; ++column)
         scans.append({"down a column", Qt::Vertical, 2 + 112 * column + 20, rows});
     scans.append({"across the strips", Qt::Horizontal, 684, {{0, 3}, {225, 3}, {896, 3}}});
+    scans.append({"across a row under the left preview",
+                  Qt::Horizontal,
+                  62,
+                  {{0, 2}, {449, 1}, {561, 1}, {673, 1}, {785, 1}, {897, 2}},
+                  true});
     return scans;
 }
 
@@ -180,11 +188,12 @@ void TestLines::boardLines_data() {
 }
 
 // Each line is as many device pixels wide as the scale makes its design width,
-// rounded up, wherever it falls.
+// rounded up, wherever it falls; the scan line shows the blue nowhere else.
 void TestLines::boardLines() {
     QFETCH(int, scan);
     const BoardScan s = boardScans().at(scan);
     TForm_Tafel board;
+    board.Panel6->setVisible(s.leftPreview);
     board.show();
     QVERIFY(QTest::qWaitForWindowExposed(&board));
     const QImage image = board.grab().toImage();
@@ -199,6 +208,10 @@ void TestLines::boardLines() {
     };
     const int end = across ? image.width() : image.height();
     QStringList wrong;
+    int blueRuns = 0;
+    for (int i = 0; i < end; ++i)
+        blueRuns += pixel(i) == blue && (i == 0 || pixel(i - 1) != blue);
+    if (blueRuns != s.lines.size()) wrong << QStringLiteral("%1 runs of blue").arg(blueRuns);
     for (const BoardLine &line : s.lines) {
         const qreal start = (across ? origin.x() : origin.y()) + line.start * scale;
         int first = int(start + line.width * scale / 2), last = first;

@@ -11,20 +11,25 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QWindow>
 
 const char *const startTitle = " ZEMIKO Azerbaijani Alphabet for children";
 
 namespace {
 
-// Creates one window into its global instance and keeps ownership.
+// The windows in the design's order: where each is kept, and whether it is
+// visible from its creation (a start window).
+enum Slot { MainMenu, Numbers, Calendar, Handwriting, Board, InfoWindow };
+
+// Makes one window into its global instance and keeps ownership.
 template <class Window>
-void createWindow(std::vector<std::unique_ptr<QWidget>> &created, Window *&instance, bool visible) {
+void createWindow(std::unique_ptr<QWidget> &kept, Window *&instance, Slot slot, bool visible) {
     instance = new Window;
-    created.emplace_back(instance);
+    kept.reset(instance);
     // Only the main menu ends the program when it closes, and only it has a
     // task-bar entry.
-    instance->setAttribute(Qt::WA_QuitOnClose, created.size() == 1);
-    instance->setOffTaskBar(created.size() > 1);
+    instance->setAttribute(Qt::WA_QuitOnClose, slot == MainMenu);
+    instance->setOffTaskBar(slot != MainMenu);
     instance->create(visible);
 }
 
@@ -38,17 +43,41 @@ ZemikoWindows::ZemikoWindows()
     // Every window without an icon of its own (the main menu, the board) shows this one.
     QApplication::setWindowIcon(QPixmap::fromImage(
         ctl::embeddedPicture(QStringLiteral(":/art/icons/zemiko.png"), ctl::startRatio())));
-    createWindow(created, Hauptform, true);
-    createWindow(created, Form_Zahlen, false);
-    createWindow(created, Form_VAXT, false);
-    createWindow(created, Form_ElYazma, false);
-    createWindow(created, Form_Tafel, true);
-    createWindow(created, Form_Info, false);
+    createWindow(windows[MainMenu], Hauptform, MainMenu, true);
+    createWindow(windows[Board], Form_Tafel, Board, true);
+    // Input reaches the program only through the windows on the screen, and
+    // each start window's first expose is where it paints.
+    for (QWidget *shown : {windows[MainMenu].get(), windows[Board].get()}) {
+        unpainted << shown->windowHandle();
+        shown->windowHandle()->installEventFilter(this);
+    }
+}
+
+void ZemikoWindows::finishStart() {
+    if (std::exchange(finished, true)) return;
+    for (QWidget *shown : {windows[MainMenu].get(), windows[Board].get()})
+        shown->windowHandle()->removeEventFilter(this);
+    createWindow(windows[Numbers], Form_Zahlen, Numbers, false);
+    createWindow(windows[Calendar], Form_VAXT, Calendar, false);
+    createWindow(windows[Handwriting], Form_ElYazma, Handwriting, false);
+    createWindow(windows[InfoWindow], Form_Info, InfoWindow, false);
+}
+
+bool ZemikoWindows::eventFilter(QObject *watched, QEvent *event) {
+    if (event->isInputEvent() || event->type() == QEvent::Close) {
+        finishStart();
+    } else if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed() &&
+               unpainted.removeOne(watched) && unpainted.isEmpty()) {
+        // The window paints after this filter; what the child does not see yet
+        // is made at the next turn of the event loop.
+        QMetaObject::invokeMethod(this, &ZemikoWindows::finishStart, Qt::QueuedConnection);
+    }
+    return false;
 }
 
 ZemikoWindows::~ZemikoWindows() {
-    while (!created.empty())
-        created.pop_back();
+    for (auto kept = windows.rbegin(); kept != windows.rend(); ++kept)
+        kept->reset();
     Form_Info = nullptr;
     Form_Tafel = nullptr;
     Form_ElYazma = nullptr;

@@ -36,9 +36,9 @@ void createWindow(std::unique_ptr<QWidget> &kept, Window *&instance, Slot slot, 
 } // namespace
 
 ZemikoWindows::ZemikoWindows()
-    // The board, made last of the start windows, and the main menu's first
-    // paint find their pictures decoded on the second core meanwhile.
-    : decodedAhead(TForm_Tafel::startPictures() + THauptform::glyphPictures()) {
+    // The start windows' first paints, the main menu's first, find their
+    // pictures decoded on the second core meanwhile.
+    : decodedAhead(THauptform::startPictures() + TForm_Tafel::startPictures()) {
     ctl::setApplicationTitle(QString::fromUtf8(startTitle));
     // Every window without an icon of its own (the main menu, the board) shows this one.
     QApplication::setWindowIcon(QPixmap::fromImage(

@@ -105,7 +105,18 @@ private:
         const Memory memory = memoryKilobytes();
         std::printf("shown %ld %.1f %ld\n", memory.pss, processorMilliseconds(), memory.rss);
         std::fflush(stdout);
+        keepMappings();
         QCoreApplication::exit(0);
+    }
+
+    // The memory by mapping at that point, for bench/startup_pages.sh:
+    // copied where ZEMIKO_SMAPS names a file.
+    static void keepMappings() {
+        const QString kept = qEnvironmentVariable("ZEMIKO_SMAPS");
+        QFile smaps(QStringLiteral("/proc/self/smaps")), copy(kept);
+        if (kept.isEmpty() || !smaps.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly))
+            return;
+        copy.write(smaps.readAll());
     }
 
     bool reported = false;

@@ -53,10 +53,15 @@ ZemikoWindows::ZemikoWindows()
     }
 }
 
-void ZemikoWindows::finishStart() {
-    if (std::exchange(finished, true)) return;
+bool ZemikoWindows::stopWatching() {
+    if (std::exchange(finished, true)) return false;
     for (QWidget *shown : {windows[MainMenu].get(), windows[Board].get()})
         shown->windowHandle()->removeEventFilter(this);
+    return true;
+}
+
+void ZemikoWindows::finishStart() {
+    if (!stopWatching()) return;
     createWindow(windows[Numbers], Form_Zahlen, Numbers, false);
     createWindow(windows[Calendar], Form_VAXT, Calendar, false);
     createWindow(windows[Handwriting], Form_ElYazma, Handwriting, false);
@@ -76,6 +81,8 @@ bool ZemikoWindows::eventFilter(QObject *watched, QEvent *event) {
 }
 
 ZemikoWindows::~ZemikoWindows() {
+    // A start window's close as it is destroyed makes nothing any more.
+    stopWatching();
     for (auto kept = windows.rbegin(); kept != windows.rend(); ++kept)
         kept->reset();
     Form_Info = nullptr;

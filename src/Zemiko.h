@@ -28,6 +28,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether the start windows were still watched, as they are no longer.
+    bool stopWatching();
+
     ctl::PicturesAhead decodedAhead;
     // In the design's order of making.
     std::array<std::unique_ptr<QWidget>, 6> windows;

@@ -132,6 +132,7 @@ private slots:
     void otherKeysKeepModulesShown();
     void hiddenWindowsBeforeInput_data();
     void hiddenWindowsBeforeInput();
+    void endedBeforeFirstPaint();
     void destroyedInReverseOrder();
     void endingTheProgram_data();
     void endingTheProgram();
@@ -449,6 +450,14 @@ void TestShell::hiddenWindowsBeforeInput() {
     QVERIFY(Form_ElYazma->findChild<QWidget *>("SpeedButtonA"));
     QVERIFY(Form_Info->findChild<QWidget *>("LabelWebAddress"));
     QVERIFY(reports.messages.isEmpty());
+}
+
+// Ended before anything reached it, the program makes no window as it ends.
+void TestShell::endedBeforeFirstPaint() {
+    windows = std::make_unique<ZemikoWindows>();
+    windows.reset();
+    QVERIFY(!Hauptform && !Form_Zahlen && !Form_VAXT && !Form_ElYazma && !Form_Tafel && !Form_Info);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 void TestShell::destroyedInReverseOrder() {

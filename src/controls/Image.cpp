@@ -1,6 +1,7 @@
 #include "controls/Image.h"
 
 #include "controls/Errors.h"
+#include "controls/SimpleGif.h"
 #include "media/MediaPath.h"
 
 #include <QBuffer>
@@ -10,6 +11,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <QScreen>
 #include <future>
 #include <mutex>
@@ -27,6 +29,11 @@ void readByName(QImageReader &reader, const QString &resource) {
 }
 
 QImage decode(const QString &resource) {
+    // Qt's GIF reader took the largest share of the start windows' decoding.
+    if (resource.endsWith(QLatin1String(".gif"))) {
+        const QImage picture = decodeSimpleGif(QResource(resource).uncompressedData());
+        if (!picture.isNull()) return picture;
+    }
     QImageReader reader;
     readByName(reader, resource);
     return reader.read();

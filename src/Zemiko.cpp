@@ -17,8 +17,7 @@ const char *const startTitle = " ZEMIKO Azerbaijani Alphabet for children";
 
 namespace {
 
-// The windows in the design's order: where each is kept, and whether it is
-// visible from its creation (a start window).
+// Where each window is kept: the design's order of making.
 enum Slot { MainMenu, Numbers, Calendar, Handwriting, Board, InfoWindow };
 
 // Makes one window into its global instance and keeps ownership.

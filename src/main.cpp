@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Zemiko.h"
 #include "controls/Application.h"
+#include "controls/DisplayOpening.h"
 #include "media/MediaFolders.h"
 
 #include <QApplication>
@@ -34,7 +35,9 @@ int main(int argc, char *argv[]) {
         return answer.exitCode;
     }
 
+    ctl::DisplayOpening display(arguments);
     QApplication app(argc, argv);
+    display.opened();
     setInstalledMediaFolder(QApplication::applicationDirPath() + "/" ZEMIKO_INSTALLED_MEDIA);
     const ctl::FontsAhead fonts;
     // What the executable's version record says on the original platform: the

@@ -627,6 +627,7 @@ private slots:
 
     void missingDigitPicture() {
         input::click(numberButton(3));
+        QCOMPARE(shownPicture(), QString(R"(IMAGE\3.gif)"));
         media->missing << R"(IMAGE\4.gif)";
         media->clear();
         input::click(numberButton(4));
@@ -636,7 +637,8 @@ private slots:
         QCOMPARE(media->embedded, QList<int>{37});
         QCOMPARE(reports->messages.size(), 1);
         QVERIFY(Form_Zahlen->ImagePlus->isVisible());
-        QCOMPARE(shownPicture(), QString(R"(IMAGE\3.gif)"));
+        // Not three's picture beside four.
+        QVERIFY(!Form_Zahlen->ImagePlus->hasPicture());
     }
 
     // Hidden in the thousand view, the window comes back from the main menu tiled.

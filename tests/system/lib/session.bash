@@ -107,6 +107,12 @@ pixel() {
 }
 
 # Where a window's client area starts on the screen: "x y".
+# one_colour WxH+X+Y: the screen's area is of one colour, as an empty picture
+# area on its panel is, and no picture is.
+one_colour() {
+    [ "$(import -window root -crop "$1" -format %k info: 2>/dev/null)" = 1 ]
+}
+
 client_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
         END {print x, y}'

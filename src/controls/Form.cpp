@@ -77,7 +77,7 @@ void Form::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     // Before the window is mapped, so the window manager sees it at once; a
     // window manager drops the state when the window is hidden.
-    if (offTaskBar) keepOffTaskBar(this);
+    if (taskBarOwner) keepOffTaskBar(this, taskBarOwner);
     // A platform that moves the focus nowhere when the active window hides
     // (the offscreen one) keeps it as its focus window while hidden, and then
     // never tells that it became active again: shown, it has.

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Zemiko.h"
 #include "controls/Application.h"
+#include "controls/SingleInstance.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -33,6 +34,10 @@ int main(int argc, char *argv[]) {
         return answer.exitCode;
     }
 
+    // A second start (a child double-clicks again) brings the running
+    // program's windows to the front and ends.
+    ctl::SingleInstance instance;
+    if (!instance.isFirst()) return 0;
     QApplication app(argc, argv);
     const ctl::FontsAhead fonts;
     // What the executable's version record says on the original platform: the
@@ -44,5 +49,6 @@ int main(int argc, char *argv[]) {
     // it is the windows' app id).
     QApplication::setDesktopFileName(QStringLiteral(ZEMIKO_APP_ID));
     ZemikoWindows windows;
+    instance.answerLaterStarts(windows.mainWindow());
     return app.exec();
 }

@@ -20,7 +20,8 @@ QString instanceKey() {
     return folder + QStringLiteral("/" ZEMIKO_APP_ID "-") + display;
 }
 
-void bringToFront(QWidget *mainWindow) {
+// Returns the window to make active: the active one, or else the main window.
+QWidget *bringForward(QWidget *mainWindow) {
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->isVisible()) continue; // minimised windows are visible too
         if (window->isMinimized()) window->showNormal();
@@ -28,7 +29,7 @@ void bringToFront(QWidget *mainWindow) {
     }
     QWidget *active = QApplication::activeWindow() ? QApplication::activeWindow() : mainWindow;
     active->raise();
-    active->activateWindow();
+    return active;
 }
 
 } // namespace
@@ -46,9 +47,7 @@ SingleInstance::~SingleInstance() = default;
 
 void SingleInstance::answerLaterStarts(QWidget *mainWindow) {
     QPointer<QWidget> main = mainWindow;
-    calls = instancecall::answerCalls(key, [main] {
-        if (main) bringToFront(main);
-    });
+    calls = instancecall::answerCalls(key, [main] { return main ? bringForward(main) : nullptr; });
 }
 
 } // namespace ctl

@@ -37,8 +37,10 @@ namespace instancecall {
 QString folder();
 // Asks the copy that answers by this key to come to the front.
 void callRunningCopy(const QString &key);
-// Answers calls by this key with the function, for as long as the object lives.
-std::unique_ptr<QObject> answerCalls(const QString &key, std::function<void()> answer);
+// Answers calls by this key, for as long as the object lives: the function
+// brings the windows forward and names the one to make active, which the
+// system is then asked to put in front of every other program's.
+std::unique_ptr<QObject> answerCalls(const QString &key, std::function<QWidget *()> answer);
 } // namespace instancecall
 
 } // namespace ctl

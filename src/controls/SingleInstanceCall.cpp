@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QWidget>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -24,14 +25,14 @@ sockaddr_un addressOf(const QString &key) {
 
 class Answerer : public QObject {
 public:
-    Answerer(int socket, std::function<void()> answer)
+    Answerer(int socket, std::function<QWidget *()> answer)
         : socket(socket)
         , notifier(socket, QSocketNotifier::Read) {
         connect(&notifier, &QSocketNotifier::activated, this, [this, answer] {
             const int call = accept(this->socket, nullptr, nullptr);
             if (call < 0) return;
             close(call);
-            answer();
+            if (QWidget *front = answer()) front->activateWindow();
         });
     }
     ~Answerer() override { close(socket); }
@@ -56,7 +57,7 @@ void callRunningCopy(const QString &key) {
     close(socket);
 }
 
-std::unique_ptr<QObject> answerCalls(const QString &key, std::function<void()> answer) {
+std::unique_ptr<QObject> answerCalls(const QString &key, std::function<QWidget *()> answer) {
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (socket < 0) return nullptr;
     const sockaddr_un address = addressOf(key);

@@ -5,6 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <QWidget>
 #include <windows.h>
 
 namespace ctl::instancecall {
@@ -17,9 +18,20 @@ UINT messageOf(const QString &key) {
         reinterpret_cast<const wchar_t *>(key.section(QLatin1Char('/'), -1).utf16()));
 }
 
+// The later start has let this copy take the foreground; the window is also
+// put in front of the other programs' windows (by the topmost band and back),
+// which a window manager under Wine may otherwise refuse.
+void takeForeground(HWND window) {
+    const UINT flags = SWP_NOMOVE | SWP_NOSIZE;
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, flags);
+    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+    SetForegroundWindow(window);
+    SetFocus(window);
+}
+
 class Answerer : public QObject, public QAbstractNativeEventFilter {
 public:
-    Answerer(UINT message, std::function<void()> answer)
+    Answerer(UINT message, std::function<QWidget *()> answer)
         : message(message)
         , answer(std::move(answer)) {
         QCoreApplication::instance()->installNativeEventFilter(this);
@@ -35,7 +47,7 @@ public:
             this,
             [this] {
                 answered = false;
-                answer();
+                if (QWidget *front = answer()) takeForeground(HWND(front->winId()));
             },
             Qt::QueuedConnection);
         return true;
@@ -43,7 +55,7 @@ public:
 
 private:
     const UINT message;
-    const std::function<void()> answer;
+    const std::function<QWidget *()> answer;
     bool answered = false;
 };
 
@@ -60,7 +72,7 @@ void callRunningCopy(const QString &key) {
     PostMessageW(HWND_BROADCAST, messageOf(key), 0, 0);
 }
 
-std::unique_ptr<QObject> answerCalls(const QString &key, std::function<void()> answer) {
+std::unique_ptr<QObject> answerCalls(const QString &key, std::function<QWidget *()> answer) {
     return std::make_unique<Answerer>(messageOf(key), std::move(answer));
 }
 

@@ -11,6 +11,7 @@
 #include "Tafel.h"
 #include "VAXT.h"
 #include "Zahlen.h"
+#include "check/Console.h"
 #include "check/FileCheck.h"
 #include "media/MediaPath.h"
 
@@ -18,13 +19,6 @@
 #include <QDir>
 #include <QHash>
 #include <QSet>
-#include <cstdio>
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -58,20 +52,12 @@ recordings WAVE\<number>.wav that replace them, and the pictures' @2x twins.
 )";
 
 void out(const QString &text) {
-    std::fputs(text.toUtf8().constData(), stdout);
+    console::write(stdout, text);
 }
 
 void err(const QString &text) {
-    std::fputs(text.toUtf8().constData(), stderr);
+    console::write(stderr, text);
     std::fflush(stderr);
-}
-
-bool terminal() {
-#ifdef Q_OS_WIN
-    return _isatty(_fileno(stderr));
-#else
-    return isatty(fileno(stderr));
-#endif
 }
 
 // A counter that rewrites itself on a terminal; elsewhere (a log, a pipe) a
@@ -85,14 +71,16 @@ public:
     }
     void step() {
         ++done;
-        if (live) err(QString("\rYoxlanılır / Checking %1/%2").arg(done).arg(total));
+        if (live) err(QLatin1Char('\r') + counter());
     }
-    ~Progress() {
-        if (live) err("\r\033[K");
+    // Before the report: the counter goes, its line is the report's.
+    void end() {
+        if (live) console::eraseLine(stderr, counter().size());
     }
 
 private:
-    const bool live = terminal();
+    QString counter() const { return QString("Yoxlanılır / Checking %1/%2").arg(done).arg(total); }
+    const bool live = console::isTerminal(stderr);
     const int total;
     int done = 0;
 };
@@ -176,6 +164,7 @@ int run(const QString &folder) {
         if (lines.isEmpty()) lines = "  Qaydasındadır.\n  In order.\n";
         report += QString("\n%1\n%2\n").arg(window.name.az, window.name.en) + lines;
     }
+    progress.end();
     out(report);
     out(QString("\nNəticə: %1.\nResult: %2.\n")
             .arg(counted(errors, warnings, true), counted(errors, warnings, false)));
@@ -189,9 +178,6 @@ int run(const QString &folder) {
 
 int main(int argc, char *argv[]) {
     QCoreApplication application(argc, argv);
-#ifdef Q_OS_WIN
-    SetConsoleOutputCP(CP_UTF8);
-#endif
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.contains("--help") || arguments.contains("-h")) {
         out(help);
@@ -209,5 +195,7 @@ int main(int argc, char *argv[]) {
                 .arg(QDir::toNativeSeparators(folder)));
         return 2;
     }
-    return run(folder);
+    const int status = run(folder);
+    console::waitIfOwnConsole();
+    return status;
 }

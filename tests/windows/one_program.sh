@@ -59,10 +59,11 @@ sleep 1
 shown "$board" || fail "the board is not shown"
 kill "$scratch_notepad" 2>/dev/null
 
-press_end_button
+# Closed by its title bar, the main menu ends the one program.
+wmctrl -i -c "$menu_id"
 wait_for "program end" 15 ended
 how_it_ended
 [ "$ending" = "with exit status 0" ] || fail "the program ended $ending"
 pid=""
-hidden "$menu" || fail "a main menu is left after the end button"
+hidden "$menu" || fail "a main menu is left after the program ended"
 echo "PASS"

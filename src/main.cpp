@@ -2,6 +2,7 @@
 #include "Zemiko.h"
 #include "controls/Application.h"
 #include "controls/SingleInstance.h"
+#include "media/MediaFolders.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -39,6 +40,7 @@ int main(int argc, char *argv[]) {
     ctl::SingleInstance instance;
     if (!instance.isFirst()) return 0;
     QApplication app(argc, argv);
+    setInstalledMediaFolder(QApplication::applicationDirPath() + "/" ZEMIKO_INSTALLED_MEDIA);
     const ctl::FontsAhead fonts;
     // What the executable's version record says on the original platform: the
     // project's version with a fourth part. The name also gives the windows'

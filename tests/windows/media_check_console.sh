@@ -24,8 +24,9 @@ screen="$(cd "$folder" &&
     wine "$build/console_screen.exe" "$prompt" "$(winepath -w "$folder/zemiko-check.exe")" 2>/dev/null |
     tr -d '\r')"
 echo "$screen"
-for line in "Zemiko media yoxlaması: " "ABC lövhə" "Qaydasındadır." "Nəticə: 0 xəta, " \
-    "Bağlamaq üçün bir düymə basın. / $prompt"; do
+# The installed media are the ones checked.
+for line in "Zemiko media yoxlaması" "C:\\Program Files\\Zemiko  (proqramla gələn / shipped)" \
+    "ABC lövhə" "Qaydasındadır." "Nəticə: 0 xəta, " "Bağlamaq üçün bir düymə basın. / $prompt"; do
     [[ "$screen" == *"$line"* ]] || fail "the console does not show \"$line\""
 done
 for garbled in "Ä" "Ã" "[K" $'\e' "Yoxlanılır / Checking"; do

@@ -22,13 +22,14 @@ enum Slot { MainMenu, Numbers, Calendar, Handwriting, Board, InfoWindow };
 
 // Makes one window into its global instance and keeps ownership.
 template <class Window>
-void createWindow(std::unique_ptr<QWidget> &kept, Window *&instance, Slot slot, bool visible) {
+void createWindow(std::array<std::unique_ptr<QWidget>, 6> &windows, Window *&instance, Slot slot,
+                  bool visible) {
     instance = new Window;
-    kept.reset(instance);
+    windows[slot].reset(instance);
     // Only the main menu ends the program when it closes, and only it has a
     // task-bar entry.
     instance->setAttribute(Qt::WA_QuitOnClose, slot == MainMenu);
-    instance->setOffTaskBar(slot != MainMenu);
+    if (slot != MainMenu) instance->setTaskBarOwner(windows[MainMenu].get());
     instance->create(visible);
 }
 
@@ -42,8 +43,8 @@ ZemikoWindows::ZemikoWindows()
     // Every window without an icon of its own (the main menu, the board) shows this one.
     QApplication::setWindowIcon(QPixmap::fromImage(
         ctl::embeddedPicture(QStringLiteral(":/art/icons/zemiko.png"), ctl::startRatio())));
-    createWindow(windows[MainMenu], Hauptform, MainMenu, true);
-    createWindow(windows[Board], Form_Tafel, Board, true);
+    createWindow(windows, Hauptform, MainMenu, true);
+    createWindow(windows, Form_Tafel, Board, true);
     // Input reaches the program only through the windows on the screen, and
     // each start window's first expose is where it paints.
     for (QWidget *shown : {windows[MainMenu].get(), windows[Board].get()}) {
@@ -61,10 +62,10 @@ bool ZemikoWindows::stopWatching() {
 
 void ZemikoWindows::finishStart() {
     if (!stopWatching()) return;
-    createWindow(windows[Numbers], Form_Zahlen, Numbers, false);
-    createWindow(windows[Calendar], Form_VAXT, Calendar, false);
-    createWindow(windows[Handwriting], Form_ElYazma, Handwriting, false);
-    createWindow(windows[InfoWindow], Form_Info, InfoWindow, false);
+    createWindow(windows, Form_Zahlen, Numbers, false);
+    createWindow(windows, Form_VAXT, Calendar, false);
+    createWindow(windows, Form_ElYazma, Handwriting, false);
+    createWindow(windows, Form_Info, InfoWindow, false);
 }
 
 bool ZemikoWindows::eventFilter(QObject *watched, QEvent *event) {

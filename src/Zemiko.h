@@ -19,6 +19,7 @@ class ZemikoWindows : public QObject {
 public:
     ZemikoWindows();
     ~ZemikoWindows() override;
+    QWidget *mainWindow() const { return windows.front().get(); }
 
     // Makes the hidden windows now, unless they are made already.
     void finishStart();

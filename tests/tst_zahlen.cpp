@@ -101,6 +101,8 @@ void moveToTheLeftEdge() {
 bool isCentred() {
     const int screen = Form_Zahlen->screen()->geometry().width();
     const int left = Form_Zahlen->frameGeometry().x();
+    // A window wider than the screen stands at its left edge, never past it.
+    if (Form_Zahlen->width() > screen) return left == 0;
     return left == ctl::Form::centeredLeft(screen, Form_Zahlen->frameGeometry().width()) ||
            left == ctl::Form::centeredLeft(screen, Form_Zahlen->width());
 }

@@ -172,6 +172,19 @@ private slots:
     }
 #endif
 
+    // A palette picture (the main menu's frame) scaled to a screen of 125 %,
+    // as the other pictures are: Qt's own path for it crashed on its threads.
+    void palettePictureScaled() {
+        QImage frame = ctl::embeddedPicture(":/art/menu/Rand@2x.png", 1);
+        QVERIFY(frame.depth() < 32);
+        frame.setDevicePixelRatio(2);
+        for (int i = 0; i < 20; ++i) {
+            const QPixmap shown = ctl::devicePixmap(frame, QSize(664, 122), 1.0625);
+            QCOMPARE(shown.size(), QSize(706, 130));
+            QCOMPARE(shown.toImage().pixelColor(1, 1), frame.pixelColor(2, 2));
+        }
+    }
+
     void panelBevelsAndBorder() {
         ctl::Panel panel(nullptr, "Panel1", QRect(0, 0, 60, 40), QColor(50, 80, 140));
         panel.setBevels(ctl::Bevel::Lowered, ctl::Bevel::Raised, true);

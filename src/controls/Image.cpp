@@ -93,8 +93,14 @@ QSize deviceSize(QSize logical, qreal ratio) {
 
 QPixmap devicePixmap(QImage picture, QSize logical, qreal ratio) {
     const QSize pixels = deviceSize(logical, ratio);
-    if (picture.size() != pixels)
+    if (picture.size() != pixels) {
+        // A palette picture Qt scales by drawing it through a transform, on
+        // several threads, which crashed at 125 %; in 32 bits it scales directly.
+        if (picture.depth() < 32)
+            picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                        : QImage::Format_RGB32);
         picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     QPixmap pixmap = QPixmap::fromImage(std::move(picture));
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;

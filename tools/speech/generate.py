@@ -29,7 +29,7 @@ ROOT = Path(__file__).resolve().parents[2]
 TABLE = Path(__file__).with_name("recordings.tsv")
 RECORDED = Path(__file__).with_name("recorded")
 
-VOICE = "az+f4"  # female; of the female variants the one with the longest single vowels
+VOICE = "az"  # no variant: a recogniser hears it far better than any female variant
 PITCH = 65  # a little higher than the default 50, closer to a teacher talking to children
 
 # channels, sample rate

@@ -32,6 +32,7 @@ VENV = Path(os.environ.get("ZEMIKO_SPEECH_VENV", CACHE / "zemiko" / "speech-venv
 MODEL = "openai/whisper-small"
 RATE = 16000  # what Whisper listens at
 BATCH = 16
+MAX_TOKENS = 24  # a word or two; stops a recogniser that keeps repeating a sound
 
 # name, first and last embedded sound; None: the word recordings
 GROUPS = [("letters", 1, 32), ("numbers", 33, 53), ("seasons and months", 54, 69),
@@ -98,7 +99,8 @@ def transcribe(paths: list[Path], model_name: str) -> list[str]:
         audio = [samples(p) for p in paths[start:start + BATCH]]
         features = processor(audio, sampling_rate=RATE, return_tensors="pt").input_features
         with torch.no_grad():
-            ids = model.generate(features, language="az", task="transcribe")
+            ids = model.generate(features, language="az", task="transcribe",
+                                 max_new_tokens=MAX_TOKENS)
         heard += [t.strip() for t in processor.batch_decode(ids, skip_special_tokens=True)]
         print(f"{len(heard)} of {len(paths)} heard", file=sys.stderr)
     return heard

@@ -14,6 +14,9 @@ endif()
 install(TARGETS zemiko zemiko-check RUNTIME DESTINATION .)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/media/IMAGE ${PROJECT_SOURCE_DIR}/media/WAVE
     DESTINATION .)
+# The guides as text, which every Windows opens.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/recording.md DESTINATION . RENAME recording.txt)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/recording.az.md DESTINATION . RENAME recording.az.txt)
 
 # Qt's libraries and the plugins it looks for in folders beside the program,
 # and the MinGW runtime that the program and Qt are linked against; all of
@@ -88,6 +91,7 @@ set(CPACK_STRIP_FILES ON)
 # where the program finds IMAGE and WAVE.
 set(CPACK_PACKAGE_EXECUTABLES zemiko Zemiko)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_MENU_LINKS recording.az.txt "Səs yazmaq" recording.txt "Recording a voice")
 # A 64-bit installer for a 64-bit program: Program Files and the 64-bit registry.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")

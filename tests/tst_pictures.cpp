@@ -5,6 +5,7 @@
 #include "controls/Image.h"
 #include "media/Media.h"
 #include "media/MediaPath.h"
+#include "support/TestSupport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -345,6 +346,42 @@ private slots:
     }
     void loadIntoShownImage() {
         loadInto(true);
+    }
+
+    // A picture in the user's own folder is shown in place of the shipped one
+    // of that name (case ignored); one the program cannot show leaves the
+    // shipped one, without a report; hidden or shown alike.
+    void ownFolder_data() {
+        QTest::addColumn<QByteArray>("own");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QColor>("shown");
+        for (const bool visible : {false, true}) {
+            const QByteArray tag = visible ? ", shown" : ", hidden";
+            QTest::newRow("own picture" + tag) << jpeg(Qt::blue) << visible << QColor(Qt::blue);
+            QTest::newRow("own text named .JPG" + tag)
+                << QByteArray("ayi\n") << visible << QColor(Qt::red);
+            QTest::newRow("own picture cut short" + tag)
+                << jpeg(Qt::blue).first(200) << visible << QColor(Qt::red);
+            QTest::newRow("own picture that does not decode" + tag)
+                << jpegWithoutQuantisation() << visible << QColor(Qt::red);
+        }
+    }
+
+    void ownFolder() {
+        QFETCH(QByteArray, own);
+        QFETCH(bool, visible);
+        QFETCH(QColor, shown);
+        write("IMAGE/AYI.jpg", jpeg(Qt::red));
+        const OwnMediaFolder folder(root.path() + "/home");
+        QVERIFY(QDir(folder.path).mkpath("image"));
+        write(folder.path + "/image/ayi.JPG", own);
+
+        ctl::Image image(nullptr, "ImagePreview", {0, 0, 447, 313}, {true, true, true});
+        image.setVisible(visible);
+        QImage drawn;
+        const QStringList failures = loadAndPaint("IMAGE\\AYI.jpg", image, drawn);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+        QVERIFY2(near(centre(drawn), shown), qPrintable(centre(drawn).name()));
     }
 
     // The checks a file must pass refuse none of the program's own pictures.

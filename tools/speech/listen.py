@@ -32,6 +32,7 @@ VENV = Path(os.environ.get("ZEMIKO_SPEECH_VENV", CACHE / "zemiko" / "speech-venv
 MODEL = "openai/whisper-small"
 RATE = 16000  # what Whisper listens at
 BATCH = 16
+PAD_S = 0.5  # Whisper hears a word far better with a moment of silence around it
 MAX_TOKENS = 24  # a word or two; stops a recogniser that keeps repeating a sound
 
 # name, first and last embedded sound; None: the word recordings
@@ -84,7 +85,8 @@ def samples(path: Path):
     raw = subprocess.run(["sox", str(path), "-t", "raw", "-e", "floating-point", "-b", "32",
                           "-c", "1", "-r", str(RATE), "-", "rate", "-v"],
                          check=True, capture_output=True).stdout
-    return numpy.frombuffer(raw, dtype=numpy.float32)
+    silence = numpy.zeros(int(PAD_S * RATE), dtype=numpy.float32)
+    return numpy.concatenate([silence, numpy.frombuffer(raw, dtype=numpy.float32), silence])
 
 
 def transcribe(paths: list[Path], model_name: str) -> list[str]:

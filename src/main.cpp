@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 #include "Zemiko.h"
 #include "controls/Application.h"
+#include "controls/DisplayOpening.h"
+#include "controls/Scale.h"
 #include "media/MediaFolders.h"
 
 #include <QApplication>
@@ -34,7 +36,10 @@ int main(int argc, char *argv[]) {
         return answer.exitCode;
     }
 
+    ctl::DisplayOpening display(arguments);
+    ctl::fitScaleToStartScreen(argc, argv);
     QApplication app(argc, argv);
+    display.opened();
     setInstalledMediaFolder(QApplication::applicationDirPath() + "/" ZEMIKO_INSTALLED_MEDIA);
     const ctl::FontsAhead fonts;
     // What the executable's version record says on the original platform: the

@@ -23,22 +23,25 @@
 
 namespace {
 
-// A 440 Hz tone at an amplitude (of full scale), with silence before and after.
+// A 440 Hz tone at an amplitude (of full scale), with silence before and after,
+// the same in every channel.
 QByteArray tone(double seconds, double amplitude, double silenceBefore = 0, double silenceAfter = 0,
-                PcmFormat::SampleFormat sampleFormat = PcmFormat::Int16) {
+                PcmFormat::SampleFormat sampleFormat = PcmFormat::Int16, int channels = 1) {
     constexpr int rate = 44100;
-    Sound sound{{rate, 1, sampleFormat}, {}};
+    Sound sound{{rate, channels, sampleFormat}, {}};
     const auto frames = [](double s) { return qsizetype(s * rate); };
     const qsizetype start = frames(silenceBefore), end = start + frames(seconds);
     for (qsizetype i = 0; i < end + frames(silenceAfter); ++i) {
         const double value =
             i >= start && i < end ? amplitude * std::sin(2 * std::numbers::pi * 440 * i / rate) : 0;
         const double clamped = std::clamp(value, -1.0, 1.0);
-        if (sampleFormat == PcmFormat::UInt8) {
-            sound.samples.append(char(quint8(std::lround(128 + clamped * 127))));
-        } else {
-            const auto sample = qToLittleEndian(qint16(std::lround(clamped * 32767)));
-            sound.samples.append(reinterpret_cast<const char *>(&sample), 2);
+        for (int channel = 0; channel < channels; ++channel) {
+            if (sampleFormat == PcmFormat::UInt8) {
+                sound.samples.append(char(quint8(std::lround(128 + clamped * 127))));
+            } else {
+                const auto sample = qToLittleEndian(qint16(std::lround(clamped * 32767)));
+                sound.samples.append(reinterpret_cast<const char *>(&sample), 2);
+            }
         }
     }
     return waveFile(sound);
@@ -315,6 +318,13 @@ private slots:
         row(
             "too short", [](const Folder &f) { f.write("WAVE/AYI.wav", tone(0.1, 0.5)); }, board,
             "WARNING: WAVE/AYI.wav: too short (0.10 s, at least 0.20 s).", 0);
+        // A length in seconds, however many channels: 0.15 s of stereo is not 0.30 s.
+        row(
+            "stereo recording too short",
+            [](const Folder &f) {
+                f.write("WAVE/AYI.wav", tone(0.15, 0.5, 0, 0, PcmFormat::Int16, 2));
+            },
+            board, "WARNING: WAVE/AYI.wav: too short (0.15 s, at least 0.20 s).", 0);
         row(
             "silence before the word",
             [](const Folder &f) { f.write("WAVE/AYI.wav", tone(0.5, 0.5, 0.8)); }, board,
@@ -356,6 +366,30 @@ private slots:
             "instead for now.",
             0);
         row(
+            "@2x picture twice as wide only",
+            [](const Folder &f) {
+                const QImage picture(f.dir.filePath("IMAGE/YAY.JPG"));
+                QVERIFY(picture.scaled(picture.width() * 2, picture.height())
+                            .save(f.dir.filePath("IMAGE/YAY@2x.JPG"), "JPG"));
+            },
+            calendar,
+            "WARNING: image/YAY@2x.JPG: must be 894×634 pixels, not 894×317: exactly twice the "
+            "plain picture. Draw it again or remove it. The program shows the plain picture "
+            "instead for now.",
+            0);
+        row(
+            "@2x picture twice as high only",
+            [](const Folder &f) {
+                const QImage picture(f.dir.filePath("IMAGE/YAY.JPG"));
+                QVERIFY(picture.scaled(picture.width(), picture.height() * 2)
+                            .save(f.dir.filePath("IMAGE/YAY@2x.JPG"), "JPG"));
+            },
+            calendar,
+            "WARNING: image/YAY@2x.JPG: must be 894×634 pixels, not 447×634: exactly twice the "
+            "plain picture. Draw it again or remove it. The program shows the plain picture "
+            "instead for now.",
+            0);
+        row(
             "@2x picture cut short",
             [](const Folder &f) {
                 f.write("IMAGE/NAR@2x.JPG", f.read("IMAGE/NAR.JPG").first(2000));
@@ -374,6 +408,20 @@ private slots:
             "ERROR: WAVE/40.wav (in place of built-in sound 40): the program plays the built-in "
             "sound instead: the WAV file is damaged or cut short.",
             1);
+        // An override the program plays, though a child hears it badly: only
+        // the warning, no word of the built-in sound playing instead.
+        row(
+            "quiet override", [](const Folder &f) { f.write("WAVE/40.wav", tone(1, 0.05)); },
+            numbers,
+            "WARNING: WAVE/40.wav (in place of built-in sound 40): too quiet (its peak is at -26 "
+            "dBFS).",
+            0);
+        row(
+            "long override", [](const Folder &f) { f.write("WAVE/76.wav", tone(12, 0.5)); },
+            calendar,
+            "WARNING: WAVE/76.wav (in place of built-in sound 76): too long (12.00 s, at most "
+            "10.00 s).",
+            0);
         row(
             "override that is a folder",
             [](const Folder &f) { QVERIFY(f.dir.mkdir("WAVE/76.wav")); }, calendar,
@@ -399,8 +447,9 @@ private slots:
             QVERIFY(run.lines.contains("Result: 0 error(s), 0 warning(s)."));
             return;
         }
-        QVERIFY(run.lines.contains(status ? "Result: 1 error(s), 0 warning(s)."
-                                          : "Result: 0 error(s), 1 warning(s)."));
+        QVERIFY2(run.lines.contains(status ? "Result: 1 error(s), 0 warning(s)."
+                                           : "Result: 0 error(s), 1 warning(s)."),
+                 qPrintable(problems.join('\n')));
         const qsizetype at =
             run.lines.indexOf(QRegularExpression("^  " + QRegularExpression::escape(line) + ".*"));
         QVERIFY2(at > 0, qPrintable(run.lines.join('\n')));

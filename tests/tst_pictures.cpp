@@ -70,7 +70,7 @@ QByteArray gif(quint16 width = 1, quint16 height = 1) {
     QByteArray bytes = QByteArray::fromHex("474946383961"
                                            "01000100800000ff00000000002c0000000001000100"
                                            "0002024401003b");
-    for (int at : {6, 23}) {
+    for (int at : {6, 24}) { // the screen, then the image
         bytes[at] = char(width & 0xff);
         bytes[at + 1] = char(width >> 8);
         bytes[at + 2] = char(height & 0xff);
@@ -292,6 +292,10 @@ private slots:
             << file(gif(60000, 60000)) << "IMAGE\\AYI.jpg" << QColor() << undecodable;
         QTest::newRow("jpeg claiming 60000x60000")
             << file(hugeJpeg()) << "IMAGE\\AYI.jpg" << QColor() << undecodable;
+        // Just past the limit of 64 MB decoded, at 4 bytes a pixel, though
+        // its pixels number fewer than the limit's bytes.
+        QTest::newRow("gif claiming 4200x4200") << file(gif(4200, 4200)) << "IMAGE\\AYI.jpg"
+                                                << QColor() << undecodable + "Image too large.";
         // Each format the loader reads, whole and cut short: a decoder may show
         // as much of a cut file as it got, which must not pass for the picture.
         const QByteArray seven = sourceFile("media/IMAGE/7.gif");
@@ -305,6 +309,9 @@ private slots:
             {"gif", seven, {}},
             {"png", encoded(photoLike(), "PNG"), centre(photoLike())},
             {"bmp", encoded(photoLike(), "BMP"), centre(photoLike())},
+            // 201 pixels of 3 bytes: each row padded by a byte to a multiple of 4.
+            {"bmp of padded rows", encoded(photoLike().copy(0, 0, 201, 150), "BMP"),
+             centre(photoLike().copy(0, 0, 201, 150))},
         };
         for (const auto &[format, bytes, shown] : whole) {
             if (shown.isValid())
@@ -437,8 +444,9 @@ private:
             QCOMPARE(failures.size(), 1);
             const QString expected = QDir::toNativeSeparators(message.arg(QDir::currentPath()));
             QVERIFY2(message.size() && failures[0].startsWith(expected), qPrintable(failures[0]));
-            QCOMPARE(image.picture(), previous);
-            QCOMPARE(centre(drawn), QColor(Qt::green));
+            // The picture before is not shown in place of the one that failed.
+            QVERIFY(image.picture().isNull());
+            QVERIFY2(!near(centre(drawn), Qt::green), qPrintable(centre(drawn).name()));
         }
     }
 };

@@ -280,6 +280,8 @@ DecodedPicture decodePicture(const QByteArray &bytes) {
 
 void loadPicture(const QString &mediaPath, ctl::Image &image) {
     const Picture picture = usablePicture(mediaPath);
+    // A picture past the limit says so, whether decoded now or when first painted.
+    checkedSize(picture);
     // Only a scaled screen looks for the picture at twice the resolution.
     const std::optional<Picture> sharp =
         image.devicePixelRatioF() > 1 ? twoTimes(picture) : std::nullopt;
@@ -287,8 +289,7 @@ void loadPicture(const QString &mediaPath, ctl::Image &image) {
         // Most windows start hidden: their pictures wait to be decoded until
         // they are first painted. A file whose header reads and whose size is
         // within the limit decodes then; should it fail even so, the image
-        // reports it then and keeps its picture.
-        checkedSize(picture);
+        // reports it then and shows nothing.
         image.setEncodedPicture(
             picture.encoded(),
             [path = picture.path](const QString &reason) { return unreadable(path, reason); },

@@ -39,6 +39,10 @@ version="${gathered##*/zemiko-}"
 answer="$(timeout 10 "$scratch/links/zemiko" --version 2>&1)"
 [ "$answer" = "Zemiko ${version%-portable}" ] ||
     fail "the start script does not pass its arguments on: '$answer'"
+# Each argument whole, blanks and all: the program names the one it does not take.
+answer="$(timeout 10 "$scratch/links/zemiko" "letters for Ayla.txt" 2>&1)" && status=0 || status=$?
+[ "$status" -eq 2 ] && [ "$(echo "$answer" | head -n 1)" = "zemiko: unexpected argument 'letters for Ayla.txt'" ] ||
+    fail "the start script splits an argument with blanks (status $status): '$answer'"
 run_through "$scratch/links/zemiko" "$scratch/some other folder"
 # Typed elsewhere, the media check reads what the portable program reads: its
 # own folder OWN, then its media, and no other.

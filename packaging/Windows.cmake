@@ -87,9 +87,9 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Zemiko)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Zemiko)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_BINARY_DIR}/licence.txt)
 set(CPACK_STRIP_FILES ON)
-# The Start-menu entry; NSIS makes the install folder its working folder,
-# where the program finds IMAGE and WAVE.
-set(CPACK_PACKAGE_EXECUTABLES zemiko Zemiko)
+# The Start-menu entries, the program and the media check; NSIS makes the
+# install folder their working folder, where they find IMAGE and WAVE.
+set(CPACK_PACKAGE_EXECUTABLES zemiko Zemiko zemiko-check "Zemiko media yoxlaması")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_MENU_LINKS recording.az.txt "Səs yazmaq" recording.txt "Recording a voice")
 # A 64-bit installer for a 64-bit program: Program Files and the 64-bit registry.

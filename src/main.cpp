@@ -3,6 +3,7 @@
 #include "controls/Application.h"
 #include "controls/DisplayOpening.h"
 #include "controls/Scale.h"
+#include "controls/SingleInstance.h"
 #include "media/MediaFolders.h"
 
 #include <QApplication>
@@ -36,6 +37,10 @@ int main(int argc, char *argv[]) {
         return answer.exitCode;
     }
 
+    // A second start (a child double-clicks again) brings the running
+    // program's windows to the front and ends.
+    ctl::SingleInstance instance;
+    if (!instance.isFirst()) return 0;
     ctl::DisplayOpening display(arguments);
     ctl::fitScaleToStartScreen(argc, argv);
     QApplication app(argc, argv);
@@ -51,5 +56,6 @@ int main(int argc, char *argv[]) {
     // it is the windows' app id).
     QApplication::setDesktopFileName(QStringLiteral(ZEMIKO_APP_ID));
     ZemikoWindows windows;
+    instance.answerLaterStarts(windows.mainWindow());
     return app.exec();
 }

@@ -96,7 +96,7 @@ void Form::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     // Before the window is mapped, so the window manager sees it at once; a
     // window manager drops the state when the window is hidden.
-    if (offTaskBar) keepOffTaskBar(this);
+    if (taskBarOwner) keepOffTaskBar(this, taskBarOwner);
     // Moved to a screen of another size or scale, the window places itself there again.
     if (windowHandle() && !screenWatched) {
         screenWatched = true;

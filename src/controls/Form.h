@@ -33,8 +33,8 @@ public:
     // Creates the window: runs FormCreate, then shows it if its design is visible.
     void create(bool visible);
     // Keeps the window out of the task bar: the program has one entry there,
-    // its main window's. It still has its own title bar.
-    void setOffTaskBar(bool off) { offTaskBar = off; }
+    // its main window's (the owner). It still has its own title bar.
+    void setTaskBarOwner(QWidget *owner) { taskBarOwner = owner; }
     // Closing only hides the window, as it does every window but the main one.
     void setHideOnClose(bool hide) { hideOnClose = hide; }
 
@@ -55,7 +55,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool offTaskBar = false;
+    QWidget *taskBarOwner = nullptr;
     bool hideOnClose = false;
     bool keyPreview = false;
     bool recentreWhenFramed = false;

@@ -5,6 +5,7 @@
 #include <QTransform>
 
 class QPainter;
+class QWidget;
 
 namespace ctl {
 
@@ -15,8 +16,9 @@ namespace ctl {
 // design draws equally wide come out equally wide.
 class DeviceFrame {
 public:
-    // Around the given rectangle of the painter's coordinates.
-    DeviceFrame(QPainter &painter, const QRect &rect);
+    // Around the control the painter paints, inside what the gaps beside it
+    // take (see keepGapsEven).
+    DeviceFrame(QPainter &painter, const QWidget &control);
     // One ring on the given sides, `width` design pixels wide: top and left in
     // the first colour, then bottom and right in the second. The next ring
     // lies inside it.
@@ -29,6 +31,19 @@ private:
     QTransform toDevice;
     QRect inside; // in device pixels
 };
+
+// The lines where a panel shows between the controls on it, and between them
+// and its edges, equally wide. Qt clips each control to its place scaled and
+// rounded edge by edge, so a gap one design pixel wide comes out one or two
+// device pixels wide depending on where it falls; no control can paint past
+// its clip, so every gap is given the larger of the two: once a control and
+// its descendants have painted, the device pixels of theirs that the widened
+// gap takes get the panel's colour. At whole scales no gap changes.
+void keepGapsEven();
+// The device pixels, of those Qt clips `control` to, that it keeps once the
+// gaps beside it on its panel have taken theirs; `toDevice` maps its own
+// coordinates to the device's.
+QRect evenPlace(const QWidget &control, const QTransform &toDevice);
 
 inline constexpr Qt::Edges allEdges = Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
 

@@ -12,6 +12,7 @@ Panel::Panel(QWidget *parent, const QString &name, const QRect &geometry, const 
     setObjectName(name);
     setGeometry(geometry);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    keepGapsEven();
 }
 
 void Panel::setColor(const QColor &color) {
@@ -35,7 +36,7 @@ void Panel::setBevelEdges(Qt::Edges bevelEdges) {
 void Panel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), fill);
-    DeviceFrame frame(painter, rect());
+    DeviceFrame frame(painter, *this);
     auto bevel = [&](Bevel b) {
         const QColor light = fill.lighter(160), dark = fill.darker(200);
         if (b == Bevel::Raised) frame.ring(light, dark, edges);

@@ -65,7 +65,7 @@ void RichEdit::paintEvent(QPaintEvent *) {
     painter.fillRect(rect(), background);
     // A flat box: one dark line around it.
     const QColor edge(105, 105, 105);
-    DeviceFrame(painter, rect()).ring(edge, edge, allEdges);
+    DeviceFrame(painter, *this).ring(edge, edge, allEdges);
     painter.setPen(textColor);
     painter.setFont(font());
     const int spacing = painter.fontMetrics().lineSpacing();

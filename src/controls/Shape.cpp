@@ -38,7 +38,7 @@ void Shape::paintEvent(QPaintEvent *) {
     if (!clear) painter.fillRect(rect(), fill);
     // The pen lies inside the control, as wide pens do on the original shapes.
     if (outline.width() > 0)
-        DeviceFrame(painter, rect())
+        DeviceFrame(painter, *this)
             .ring(outline.color(), outline.color(), allEdges, outline.width());
 }
 

@@ -95,7 +95,7 @@ void SpeedButton::paintEvent(QPaintEvent *) {
     if (sunken || hovered) {
         // Flat buttons show their edge only while pointed at or down.
         const QColor light(255, 255, 255, 180), dark(0, 0, 0, 140);
-        DeviceFrame(painter, rect()).ring(sunken ? dark : light, sunken ? light : dark, allEdges);
+        DeviceFrame(painter, *this).ring(sunken ? dark : light, sunken ? light : dark, allEdges);
     }
     const QPoint shift = sunken ? QPoint(1, 1) : QPoint(0, 0);
     if (const QPixmap &face = glyph(); !face.isNull()) {

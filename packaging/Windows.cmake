@@ -91,7 +91,7 @@ install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright
 install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright
     DESTINATION licences RENAME MinGW-w64-copyright.txt)
 
-set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_GENERATOR NSIS ZIP External)
 set(CPACK_PACKAGE_NAME Zemiko)
 set(CPACK_PACKAGE_VENDOR ${ZEMIKO_MAKER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ZEMIKO uşaqlar üçün Azərbaycan əlifbası")
@@ -109,4 +109,8 @@ set(CPACK_ZEMIKO_FILE_VERSION ${ZEMIKO_FILE_VERSION})
 set(CPACK_NSIS_URL_INFO_ABOUT ${ZEMIKO_WEB_ADDRESS})
 set(CPACK_NSIS_HELP_LINK ${ZEMIKO_HELP_URL})
 set(CPACK_NSIS_CONTACT ${ZEMIKO_EMAIL})
+# The Windows Installer package for schools (msi/), made by Debian's wixl.
+set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/windows/msi/msi.cmake)
+set(CPACK_ZEMIKO_MSI_DIR ${CMAKE_CURRENT_SOURCE_DIR}/windows/msi)
 include(CPack)

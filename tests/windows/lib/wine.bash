@@ -11,7 +11,10 @@ need wine wineserver winepath xdotool xclip pactl parec sox unzip
 export WINEPREFIX
 WINEPREFIX="$(mktemp -d /tmp/zemiko-wine.XXXXXX)"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+recorder=""
 wine_done() {
+    # Left running, the recorder would hold the test's output open.
+    [ -n "$recorder" ] && kill "$recorder" 2>/dev/null
     wineserver -k 2>/dev/null
     rm -rf "$WINEPREFIX"
 }
@@ -82,8 +85,10 @@ wait_for_start_windows() {
 
 # The text of the report box in front: Windows copies a message box's text
 # with Ctrl+C, and Wine hands the clipboard to X.
+# xclip stays behind to serve the emptied clipboard until Wine takes it: not
+# on the caller's output, which would then never end.
 report_text() {
-    printf '' | xclip -selection clipboard
+    printf '' | xclip -selection clipboard >/dev/null
     xdotool key --clearmodifiers ctrl+c
     sleep 0.5
     xclip -o -selection clipboard 2>/dev/null | tr -d '\r'
@@ -92,4 +97,54 @@ report_text() {
 # The main menu's end button, right of the five module buttons.
 press_end_button() {
     xdotool mousemove --window "$menu_id" 602 62 click 1
+}
+
+# "A a", the board's first cell (111 x 156 at 2,2), clicked and heard at the
+# null sink. Each step waits for what the next one needs, however slowly a new
+# prefix starts, so nothing rests on a guessed pause: the recorder has
+# delivered samples before the click (one still connecting hears nothing of a
+# short sound), and the board shows the pointer over the cell before the
+# click (a move Wine has not passed on yet leaves the click elsewhere). Wine
+# opens the sound device on the program's first sound, which in a new prefix
+# takes a while; if nothing is heard, the failure says whether the program's
+# sound reached the sound server at all. Sets `peak`.
+letter_heard() {
+    local board_id="$1" recording ox oy before stream="" tries=200
+    recording="$(mktemp)"
+    scratch+=("$recording")
+    # A short latency, or the recorder holds back what it heard for a second or more.
+    parec -d null.monitor --raw --format=s16le --rate=44100 --channels=1 --latency-msec=10 \
+        >"$recording" &
+    recorder=$!
+    recording_started() { [ -s "$recording" ]; }
+    wait_for "the recorder's first samples from the null sink" 20 recording_started
+
+    xdotool windowactivate --sync "$board_id" 2>/dev/null
+    read -r ox oy < <(client_origin "$board_id")
+    cell() { import -window root -crop "111x156+$((ox + 2))+$((oy + 2))" -depth 8 rgb:- 2>/dev/null | md5sum; }
+    before="$(cell)"
+    # Two points in turn, so that every try is a move.
+    local x=56
+    pointed_at() {
+        x=$((113 - x))
+        xdotool mousemove --window "$board_id" "$x" 30
+        sleep 0.1
+        [ "$(cell)" != "$before" ]
+    }
+    wait_for "the board showing the pointer over A a" 20 alive pointed_at
+    xdotool click 1
+
+    peak_now() { sox -t raw -e signed -b 16 -r 44100 -c 1 "$recording" -n stat 2>&1 | awk '/Maximum amplitude/ {print $NF}'; }
+    heard() { peak="$(peak_now)" && awk -v p="$peak" 'BEGIN { exit !(p > 0.05) }'; }
+    until alive heard; do
+        pactl list short sink-inputs 2>/dev/null | grep -q . && stream=yes
+        if ((--tries == 0)); then
+            [ -n "$stream" ] && fail "A a not heard within 20 s of the click, though the program's sound stream reached the sound server"
+            fail "A a not heard within 20 s of the click: no sound stream of the program reached the sound server"
+        fi
+        sleep 0.1
+    done
+    kill "$recorder"
+    wait "$recorder" 2>/dev/null
+    recorder=""
 }

@@ -7,10 +7,11 @@ source "$repo/tests/system/lib/session.bash"
 source "$repo/tests/system/lib/installed.bash"
 need wine wineserver winepath xdotool xclip pactl parec sox unzip
 
-# One prefix per test, gone when it ends; no dialog offers to fetch Mono or Gecko.
+# One prefix per test, gone when it ends; no dialog offers to fetch Mono or
+# Gecko, and shortcuts stay Wine's own, not copied into the home folder's menus.
 export WINEPREFIX
 WINEPREFIX="$(mktemp -d /tmp/zemiko-wine.XXXXXX)"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 recorder=""
 wine_done() {
     # Left running, the recorder would hold the test's output open.
@@ -21,6 +22,11 @@ wine_done() {
 trap 'finish; wine_done' EXIT
 wineboot -i >/dev/null 2>&1 || fail "wineboot could not make a prefix in $WINEPREFIX"
 wineserver -w
+# Wine links the user's Desktop, Documents and the like to the home folder:
+# folders of the prefix's own instead, so that no test writes outside it.
+for link in "$WINEPREFIX/drive_c/users/$(whoami)"/*; do
+    [ -L "$link" ] && rm "$link" && mkdir "$link"
+done
 
 drive_c="$WINEPREFIX/drive_c"
 installer() {

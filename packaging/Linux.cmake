@@ -42,6 +42,7 @@ string(REPLACE "\n \n" "\n .\n" ZEMIKO_LICENSE_DEP5 "${ZEMIKO_LICENSE_DEP5}")
 configure_file(${linux}/copyright.in copyright @ONLY)
 configure_file(${linux}/changelog.in changelog @ONLY)
 configure_file(${linux}/zemiko.1.in zemiko.1 @ONLY)
+configure_file(${linux}/zemiko-check.1.in zemiko-check.1 @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${ZEMIKO_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${ZEMIKO_APP_ID}.metainfo.xml
@@ -49,20 +50,26 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${ZEMIKO_APP_ID}.metainfo.xml
 
 # Debian wants the changelog and manual page compressed at the highest level
 # and without a time stamp.
-foreach(name changelog zemiko.1)
+foreach(name changelog zemiko.1 zemiko-check.1)
     add_custom_command(OUTPUT ${name}.gz
         COMMAND gzip -9nc ${name} > ${name}.gz
         DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${name})
 endforeach()
-add_custom_target(packaging_docs ALL DEPENDS changelog.gz zemiko.1.gz)
+add_custom_target(packaging_docs ALL DEPENDS changelog.gz zemiko.1.gz zemiko-check.1.gz)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
     ${licence_file} ${PROJECT_SOURCE_DIR}/LICENSES/Apache-2.0.txt ${PROJECT_SOURCE_DIR}/LICENSES/OFL-1.1.txt
     ${PROJECT_SOURCE_DIR}/LICENSES/Bitstream-Vera.txt
     DESTINATION ${docdir})
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/zemiko.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The guide to recording a voice and checking the media, in both languages.
+set(guides ${PROJECT_SOURCE_DIR}/docs/recording.md ${PROJECT_SOURCE_DIR}/docs/recording.az.md)
+install(FILES ${guides} DESTINATION ${docdir})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/zemiko.1.gz ${CMAKE_CURRENT_BINARY_DIR}/zemiko-check.1.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The portable folder: the program, its media folders and a start script
-# beside them, to run from wherever the folder is put (a USB stick).
+# beside them, to run from wherever the folder is put (a USB stick), with the
+# guides and the folder OWN for its own recordings and pictures, which makes
+# it read no others.
 set(portable ${CMAKE_BINARY_DIR}/zemiko-${PROJECT_VERSION}-portable)
 zemiko_launcher(${CMAKE_CURRENT_BINARY_DIR}/portable/zemiko . program/zemiko)
 add_custom_target(portable
@@ -74,6 +81,8 @@ add_custom_target(portable
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${media}/IMAGE ${portable}/IMAGE
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${media}/WAVE ${portable}/WAVE
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/LICENSES ${portable}/LICENSES
+    COMMAND ${CMAKE_COMMAND} -E copy ${guides} ${portable}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${portable}/OWN/IMAGE ${portable}/OWN/WAVE
     DEPENDS zemiko zemiko-check
     COMMENT "Gathering the portable folder ${portable}"
     VERBATIM)

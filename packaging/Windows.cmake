@@ -15,6 +15,9 @@ endif()
 install(TARGETS zemiko zemiko-check RUNTIME DESTINATION .)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/media/IMAGE ${PROJECT_SOURCE_DIR}/media/WAVE
     DESTINATION .)
+# The guides as text, which every Windows opens.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/recording.md DESTINATION . RENAME recording.txt)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/recording.az.md DESTINATION . RENAME recording.az.txt)
 
 # Qt's libraries and the plugins it looks for in folders beside the program,
 # and the MinGW runtime that the program and Qt are linked against; all of

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Zemiko.h"
 #include "controls/Application.h"
+#include "media/MediaFolders.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -34,6 +35,7 @@ int main(int argc, char *argv[]) {
     }
 
     QApplication app(argc, argv);
+    setInstalledMediaFolder(QApplication::applicationDirPath() + "/" ZEMIKO_INSTALLED_MEDIA);
     const ctl::FontsAhead fonts;
     // What the executable's version record says on the original platform: the
     // project's version with a fourth part. The name also gives the windows'

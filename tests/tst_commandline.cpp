@@ -52,6 +52,10 @@ void CommandLineTest::answers_data() {
     QTest::newRow("values after =")
         << QStringList{"-style=fusion", "--stylesheet=kids.qss", "-qmljsdebugger=port:1234"} << true
         << 0 << QString() << QString();
+    QTest::newRow("values as the next argument")
+        << QStringList{"-stylesheet", "kids.qss", "--qmljsdebugger",
+                       "port:1234",   "--style",  "fusion"}
+        << true << 0 << QString() << QString();
     QTest::newRow("first window") << QStringList{"-qwindowgeometry", "640x480+0+0",
                                                  "-qwindowtitle",    "Zemiko",
                                                  "-qwindowicon",     "zemiko.png"}

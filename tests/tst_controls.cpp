@@ -105,6 +105,7 @@ private slots:
     void hiddenWhileHeld_data();
     void hiddenWhileHeld();
     void hoverFrameOnlyUnderThePointer();
+    void hoverFrameAfterReport_data();
     void hoverFrameAfterReport();
     void leaveDuringReport_data();
     void leaveDuringReport();
@@ -212,28 +213,42 @@ void TestControls::moveAndLeave() {
 void TestControls::hiddenWhileHeld_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("windowHidden"); // or the control alone
     QTest::addColumn<QString>("clickAfter");
-    for (const QString kind : {"label", "image", "speed"})
-        QTest::addRow("%s, left", qPrintable(kind))
-            << kind << Qt::LeftButton << (kind == "speed" ? "down,up,click" : "down,click,up");
-    QTest::newRow("speed, right") << "speed" << Qt::RightButton << "down,up,click";
+    for (const QString kind : {"label", "image", "speed"}) {
+        const QString clickAfter = kind == "speed" ? "down,up,click" : "down,click,up";
+        QTest::addRow("%s, left", qPrintable(kind)) << kind << Qt::LeftButton << true << clickAfter;
+        QTest::addRow("%s alone, left", qPrintable(kind))
+            << kind << Qt::LeftButton << false << clickAfter;
+    }
+    QTest::newRow("speed, right") << "speed" << Qt::RightButton << true << "down,up,click";
 }
 
-// Hidden with a button held on it (Esc closes the window under the pointer),
-// a control gets no release from the platform: its hold ends as it hides,
-// with its release handler and no click, and a release that still reaches it
-// is no second one.
+// Hidden with a button held on it (Esc closes the window under the pointer,
+// a handler hides the control), a control gets no release from the platform:
+// its hold ends as it hides, with its release handler and no click, and the
+// moves and the release that still reach it run none of its handlers.
 void TestControls::hiddenWhileHeld() {
     QFETCH(QString, kind);
     QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, windowHidden);
     Fixture f(kind);
     f.recordButtons();
+    QWindow *w = f.window.windowHandle();
     input::press(f.control, button, inside);
-    f.window.hide();
+    f.handlers->onMouseMove = f.record("move");
+    if (windowHidden)
+        f.window.hide();
+    else
+        f.control->hide();
     QCOMPARE(f.calls.join(','), "down,up");
-    QTest::mouseRelease(f.window.windowHandle(), button, {}, f.control->mapTo(&f.window, inside));
+    QTest::mouseMove(w, f.control->mapTo(&f.window, inside + QPoint(4, 4)));
+    QTest::mouseMove(w, f.control->mapTo(&f.window, inside));
+    QTest::mouseRelease(w, button, {}, f.control->mapTo(&f.window, inside));
     QCOMPARE(f.calls.join(','), "down,up");
 
+    f.handlers->onMouseMove = {};
+    f.control->show();
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     f.calls.clear();
@@ -276,8 +291,16 @@ void TestControls::hoverFrameOnlyUnderThePointer() {
 // another button, and as the box goes the platform tells that the pointer is
 // in the window there. Qt then still counts the first button as the one under
 // the pointer, so the second is never told that the pointer left it; it must
-// not keep its hover frame.
+// not keep its hover frame, whether the pointer moves on in the window or
+// leaves it.
+void TestControls::hoverFrameAfterReport_data() {
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("on in the window") << QPoint(250, 150);
+    QTest::newRow("out of the window") << QPoint(-60, -60);
+}
+
 void TestControls::hoverFrameAfterReport() {
+    QFETCH(QPoint, to);
     ReportRecorder reports;
     QWidget window;
     window.resize(300, 200);
@@ -299,7 +322,13 @@ void TestControls::hoverFrameAfterReport() {
         QCOMPARE(boxes.shown, 1);
     }
     QVERIFY(framed(b));
-    input::move(&window, QPoint(250, 150));
+    if (window.rect().contains(to)) {
+        input::move(&window, to);
+    } else {
+        // The window hears only that the pointer left it.
+        QCursor::setPos(window.mapToGlobal(to));
+        QCoreApplication::processEvents();
+    }
     QVERIFY(!framed(a));
     QVERIFY(!framed(b));
 }

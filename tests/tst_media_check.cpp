@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,22 +23,25 @@
 
 namespace {
 
-// A 440 Hz tone at an amplitude (of full scale), with silence before and after.
+// A 440 Hz tone at an amplitude (of full scale), with silence before and after,
+// the same in every channel.
 QByteArray tone(double seconds, double amplitude, double silenceBefore = 0, double silenceAfter = 0,
-                PcmFormat::SampleFormat sampleFormat = PcmFormat::Int16) {
+                PcmFormat::SampleFormat sampleFormat = PcmFormat::Int16, int channels = 1) {
     constexpr int rate = 44100;
-    Sound sound{{rate, 1, sampleFormat}, {}};
+    Sound sound{{rate, channels, sampleFormat}, {}};
     const auto frames = [](double s) { return qsizetype(s * rate); };
     const qsizetype start = frames(silenceBefore), end = start + frames(seconds);
     for (qsizetype i = 0; i < end + frames(silenceAfter); ++i) {
         const double value =
             i >= start && i < end ? amplitude * std::sin(2 * std::numbers::pi * 440 * i / rate) : 0;
         const double clamped = std::clamp(value, -1.0, 1.0);
-        if (sampleFormat == PcmFormat::UInt8) {
-            sound.samples.append(char(quint8(std::lround(128 + clamped * 127))));
-        } else {
-            const auto sample = qToLittleEndian(qint16(std::lround(clamped * 32767)));
-            sound.samples.append(reinterpret_cast<const char *>(&sample), 2);
+        for (int channel = 0; channel < channels; ++channel) {
+            if (sampleFormat == PcmFormat::UInt8) {
+                sound.samples.append(char(quint8(std::lround(128 + clamped * 127))));
+            } else {
+                const auto sample = qToLittleEndian(qint16(std::lround(clamped * 32767)));
+                sound.samples.append(reinterpret_cast<const char *>(&sample), 2);
+            }
         }
     }
     return waveFile(sound);
@@ -62,9 +66,64 @@ QByteArray adpcm() {
     return bytes;
 }
 
+// White noise at an RMS level (dBFS), as a recorder left on in a quiet room
+// leaves it: hiss and nothing else.
+QByteArray noise(double seconds, double level) {
+    constexpr int rate = 44100;
+    Sound sound{{rate, 1, PcmFormat::Int16}, {}};
+    QRandomGenerator random(7);
+    const double rms = 32768 * std::pow(10, level / 20);
+    for (qsizetype i = 0; i < qsizetype(seconds * rate); ++i) {
+        // Uniform noise: its RMS is the amplitude over the square root of 3.
+        const double value = (random.generateDouble() * 2 - 1) * rms * std::sqrt(3.0);
+        const auto sample = qToLittleEndian(qint16(std::lround(value)));
+        sound.samples.append(reinterpret_cast<const char *>(&sample), 2);
+    }
+    return waveFile(sound);
+}
+
+// A 16-bit mono tone in the extensible header many recorders write: format
+// 65534, a PCM sub-format GUID, 16 valid bits.
+QByteArray extensible() {
+    const QByteArray plain = tone(0.6, 0.5);
+    QByteArray format = plain.mid(20, 16);
+    qToLittleEndian(quint16(0xfffe), format.data());
+    format += QByteArray::fromHex("1600"
+                                  "1000"
+                                  "04000000" // cbSize, valid bits, centre speaker
+                                  "0100000000001000800000aa00389b71"); // PCM
+    QByteArray bytes =
+        "RIFF" + QByteArray(4, 0) + "WAVEfmt " + QByteArray(4, 0) + format + plain.mid(36);
+    qToLittleEndian(quint32(40), bytes.data() + 16);
+    qToLittleEndian(quint32(bytes.size() - 8), bytes.data() + 4);
+    return bytes;
+}
+
+// The same tone as 24-bit PCM: each 16-bit sample with a low byte before it.
+QByteArray pcm24() {
+    const QByteArray plain = tone(0.6, 0.5);
+    QByteArray samples;
+    for (qsizetype at = 44; at + 1 < plain.size(); at += 2)
+        samples += '\0' + plain.mid(at, 2);
+    QByteArray bytes = plain.first(44) + samples;
+    qToLittleEndian(quint32(bytes.size() - 8), bytes.data() + 4);
+    qToLittleEndian(quint32(44100 * 3), bytes.data() + 28);
+    qToLittleEndian(quint16(3), bytes.data() + 32);
+    qToLittleEndian(quint16(24), bytes.data() + 34);
+    qToLittleEndian(quint32(samples.size()), bytes.data() + 40);
+    return bytes;
+}
+
+// The first bytes of an MP3 file as phones save it: an ID3 tag, then frames.
+QByteArray mp3() {
+    return QByteArray("ID3\x03\0\0\0\0\0\0", 10) + QByteArray::fromHex("fffb9064") +
+           QByteArray(400, '\x55');
+}
+
 struct Folder {
     mutable QDir dir;
     void write(const QString &name, const QByteArray &bytes) const {
+        QDir().mkpath(QFileInfo(dir.filePath(name)).path());
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
@@ -74,6 +133,7 @@ struct Folder {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     void remove(const QString &name) const { QVERIFY(dir.remove(name)); }
+    void copy(const QString &from, const QString &to) const { write(to, read(from)); }
     void rename(const QString &from, const QString &to) const { QVERIFY(dir.rename(from, to)); }
 };
 
@@ -81,14 +141,22 @@ using Change = std::function<void(const Folder &)>;
 
 struct Run {
     int status = -1;
-    QStringList lines;
-    QString errors; // stderr
+    QStringList lines; // stdout, '\\' as '/'
+    QString errors;    // stderr
+    QString out;       // stdout as written
 };
 
-Run runCheck(const QStringList &arguments, const QString &workingFolder) {
+// The user's own media folder ($XDG_DATA_HOME/zemiko) lies in `home`; the
+// machine has none.
+Run runCheck(const QStringList &arguments, const QString &workingFolder,
+             const QString &home = QString()) {
     const QString tool = qEnvironmentVariable("ZEMIKO_CHECK");
     if (!QFileInfo(tool).isExecutable()) qFatal("ZEMIKO_CHECK does not name the built tool");
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", home.isEmpty() ? workingFolder + "/no-home" : home);
+    environment.insert("XDG_DATA_DIRS", workingFolder + "/no-machine");
+    process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workingFolder);
     process.start(tool, arguments);
     if (!process.waitForFinished(60000)) {
@@ -100,9 +168,9 @@ Run runCheck(const QStringList &arguments, const QString &workingFolder) {
     const auto text = [](const QByteArray &bytes) {
         return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     };
+    const QString out = text(process.readAllStandardOutput());
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            text(process.readAllStandardOutput()).replace('\\', '/').split('\n'),
-            text(process.readAllStandardError())};
+            QString(out).replace('\\', '/').split('\n'), text(process.readAllStandardError()), out};
 }
 
 const QString media = qEnvironmentVariable("ZEMIKO_SOURCE_DIR") + "/media";
@@ -198,7 +266,46 @@ private slots:
             "", "", 0);
         row(
             "silent recording", [](const Folder &f) { f.write("WAVE/AYI.wav", tone(1, 0)); }, board,
-            "ERROR: WAVE/AYI.wav: there is no sound, the file is silent.", 1);
+            "ERROR: WAVE/AYI.wav: there is nothing to hear, the file is silence or hiss.", 1);
+        // What many recorders write: the program plays it as the PCM it is.
+        row(
+            "16-bit PCM in the extensible header",
+            [](const Folder &f) { f.write("WAVE/AYI.wav", extensible()); }, "", "", 0);
+        row(
+            "24-bit recording", [](const Folder &f) { f.write("WAVE/AYI.wav", pcm24()); }, board,
+            "ERROR: WAVE/AYI.wav: 24-bit PCM; the program plays PCM of 8 or 16 bits. Convert it "
+            "with sox: ",
+            1);
+        row(
+            "MP3 named .wav", [](const Folder &f) { f.write("WAVE/GUL.wav", mp3()); }, board,
+            "ERROR: WAVE/GUL.wav: not a WAV file but an MP3 recording named .wav; the program "
+            "plays WAV (PCM) only. Convert it with ffmpeg: ",
+            1);
+        row(
+            "a name with its extension twice",
+            [](const Folder &f) { f.write("WAVE/13.wav.wav", tone(0.6, 0.5)); },
+            "Files the program does not read",
+            "WARNING: WAVE/13.wav.wav: the program does not read this file. Did you mean "
+            "WAVE/13.wav? Rename it.",
+            0);
+        row(
+            "a number with a leading zero",
+            [](const Folder &f) { f.write("WAVE/01.wav", tone(0.6, 0.5)); },
+            "Files the program does not read",
+            "WARNING: WAVE/01.wav: the program does not read this file. Did you mean WAVE/1.wav?",
+            0);
+        row(
+            "a number past the built-in sounds",
+            [](const Folder &f) { f.write("WAVE/77.wav", tone(0.6, 0.5)); },
+            "Files the program does not read",
+            "WARNING: WAVE/77.wav: the program does not read this file. Remove it", 0);
+        row(
+            "a name beside the same in other case",
+            [](const Folder &f) { f.copy("WAVE/EV.wav", "WAVE/ev.wav"); },
+            "Files the program does not read",
+            "WARNING: WAVE/ev.wav: the program does not read this file, it reads EV.wav "
+            "instead.",
+            0);
         row(
             "clipped recording", [](const Folder &f) { f.write("WAVE/AYI.wav", tone(1, 3)); },
             board, "WARNING: WAVE/AYI.wav: the sound is too loud and clipped.", 0);
@@ -211,6 +318,13 @@ private slots:
         row(
             "too short", [](const Folder &f) { f.write("WAVE/AYI.wav", tone(0.1, 0.5)); }, board,
             "WARNING: WAVE/AYI.wav: too short (0.10 s, at least 0.20 s).", 0);
+        // A length in seconds, however many channels: 0.15 s of stereo is not 0.30 s.
+        row(
+            "stereo recording too short",
+            [](const Folder &f) {
+                f.write("WAVE/AYI.wav", tone(0.15, 0.5, 0, 0, PcmFormat::Int16, 2));
+            },
+            board, "WARNING: WAVE/AYI.wav: too short (0.15 s, at least 0.20 s).", 0);
         row(
             "silence before the word",
             [](const Folder &f) { f.write("WAVE/AYI.wav", tone(0.5, 0.5, 0.8)); }, board,
@@ -252,6 +366,30 @@ private slots:
             "instead for now.",
             0);
         row(
+            "@2x picture twice as wide only",
+            [](const Folder &f) {
+                const QImage picture(f.dir.filePath("IMAGE/YAY.JPG"));
+                QVERIFY(picture.scaled(picture.width() * 2, picture.height())
+                            .save(f.dir.filePath("IMAGE/YAY@2x.JPG"), "JPG"));
+            },
+            calendar,
+            "WARNING: image/YAY@2x.JPG: must be 894×634 pixels, not 894×317: exactly twice the "
+            "plain picture. Draw it again or remove it. The program shows the plain picture "
+            "instead for now.",
+            0);
+        row(
+            "@2x picture twice as high only",
+            [](const Folder &f) {
+                const QImage picture(f.dir.filePath("IMAGE/YAY.JPG"));
+                QVERIFY(picture.scaled(picture.width(), picture.height() * 2)
+                            .save(f.dir.filePath("IMAGE/YAY@2x.JPG"), "JPG"));
+            },
+            calendar,
+            "WARNING: image/YAY@2x.JPG: must be 894×634 pixels, not 447×634: exactly twice the "
+            "plain picture. Draw it again or remove it. The program shows the plain picture "
+            "instead for now.",
+            0);
+        row(
             "@2x picture cut short",
             [](const Folder &f) {
                 f.write("IMAGE/NAR@2x.JPG", f.read("IMAGE/NAR.JPG").first(2000));
@@ -270,6 +408,20 @@ private slots:
             "ERROR: WAVE/40.wav (in place of built-in sound 40): the program plays the built-in "
             "sound instead: the WAV file is damaged or cut short.",
             1);
+        // An override the program plays, though a child hears it badly: only
+        // the warning, no word of the built-in sound playing instead.
+        row(
+            "quiet override", [](const Folder &f) { f.write("WAVE/40.wav", tone(1, 0.05)); },
+            numbers,
+            "WARNING: WAVE/40.wav (in place of built-in sound 40): too quiet (its peak is at -26 "
+            "dBFS).",
+            0);
+        row(
+            "long override", [](const Folder &f) { f.write("WAVE/76.wav", tone(12, 0.5)); },
+            calendar,
+            "WARNING: WAVE/76.wav (in place of built-in sound 76): too long (12.00 s, at most "
+            "10.00 s).",
+            0);
         row(
             "override that is a folder",
             [](const Folder &f) { QVERIFY(f.dir.mkdir("WAVE/76.wav")); }, calendar,
@@ -295,8 +447,9 @@ private slots:
             QVERIFY(run.lines.contains("Result: 0 error(s), 0 warning(s)."));
             return;
         }
-        QVERIFY(run.lines.contains(status ? "Result: 1 error(s), 0 warning(s)."
-                                          : "Result: 0 error(s), 1 warning(s)."));
+        QVERIFY2(run.lines.contains(status ? "Result: 1 error(s), 0 warning(s)."
+                                           : "Result: 0 error(s), 1 warning(s)."),
+                 qPrintable(problems.join('\n')));
         const qsizetype at =
             run.lines.indexOf(QRegularExpression("^  " + QRegularExpression::escape(line) + ".*"));
         QVERIFY2(at > 0, qPrintable(run.lines.join('\n')));
@@ -322,14 +475,110 @@ private slots:
         QVERIFY(run.lines.contains("Result: 1 error(s), 0 warning(s)."));
     }
 
+    // Own files in the user's folder, read before the shipped media: each
+    // line names the own file where it lies ({own}).
+    void ownFolder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("status");
+        const QString silent = "ERROR: {own}/WAVE/%1.wav (in place of built-in sound %1): the "
+                               "program plays the built-in sound instead: there is nothing to "
+                               "hear, the file is silence or hiss.";
+        QTest::newRow("digital silence") << "WAVE/8.wav" << tone(1, 0) << silent.arg(8) << 1;
+        QTest::newRow("hiss at -66 dBFS") << "WAVE/10.wav" << noise(1, -66) << silent.arg(10) << 1;
+        QTest::newRow("hiss at -51 dBFS") << "WAVE/11.wav" << noise(1, -51) << silent.arg(11) << 1;
+        QTest::newRow("a picture that is not one")
+            << "IMAGE/NAR.JPG" << QByteArray("nar\n")
+            << "ERROR: {own}/IMAGE/NAR.JPG: the program shows the shipped picture instead: not a "
+               "picture"
+            << 1;
+        QTest::newRow("a good recording") << "WAVE/13.wav" << tone(0.6, 0.5) << QString() << 0;
+    }
+
+    void ownFolder() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, line);
+        QFETCH(int, status);
+        const Folder shipped = copyOfMedia();
+        const Folder own{QDir(root.path() + "/home/zemiko")};
+        own.dir.removeRecursively();
+        own.write(name, bytes);
+        const Run run = runCheck({}, shipped.dir.path(), root.path() + "/home");
+        QCOMPARE(run.status, status);
+        const QString ownPath = own.dir.absolutePath();
+        QVERIFY2(run.lines.contains("  " + ownPath + "  (öz qovluq / own folder)"),
+                 qPrintable(run.lines.join('\n')));
+        if (line.isEmpty()) {
+            QVERIFY(run.lines.contains("Result: 0 error(s), 0 warning(s)."));
+        } else {
+            QVERIFY(run.lines.contains("Result: 1 error(s), 0 warning(s)."));
+            QVERIFY2(run.lines.join('\n').contains("  " + QString(line).replace("{own}", ownPath)),
+                     qPrintable(run.lines.join('\n')));
+        }
+        // Listed as what it replaces, however it was found.
+        QVERIFY2(run.lines
+                         .filter(QRegularExpression(
+                             "^  " + QRegularExpression::escape(ownPath + "/" + name) +
+                             ": in place of "))
+                         .size() == 1,
+                 qPrintable(run.lines.join('\n')));
+    }
+
+    // Every fix printed runs as printed from where the check was typed, with
+    // the folder given by a relative path, and leaves a file the program plays.
+#ifndef Q_OS_WIN
+    void fixesRunAsPrinted_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("24-bit") << pcm24();
+        QTest::newRow("quiet") << tone(1, 0.05);
+        QTest::newRow("silence before the word") << tone(0.5, 0.5, 0.8);
+    }
+
+    void fixesRunAsPrinted() {
+        QFETCH(QByteArray, bytes);
+        const Folder folder = copyOfMedia();
+        folder.write("WAVE/AYI.wav", bytes);
+        const Run before = runCheck({"media"}, root.path());
+        const QStringList commands = before.lines.filter("  ERROR: WAVE/AYI.wav") +
+                                     before.lines.filter("  WARNING: WAVE/AYI.wav");
+        QCOMPARE(commands.size(), 1);
+        const QString command = commands.first().section(": ", -1);
+        QProcess shell;
+        shell.setWorkingDirectory(root.path());
+        shell.start("sh", {"-c", command});
+        QVERIFY(shell.waitForFinished(30000));
+        QVERIFY2(shell.exitCode() == 0, qPrintable(command + '\n' + shell.readAllStandardError()));
+        const Run after = runCheck({"media"}, root.path());
+        QCOMPARE(after.status, 0);
+        QVERIFY2(after.lines.filter("WAVE/AYI.wav").isEmpty(), qPrintable(after.lines.join('\n')));
+    }
+#endif
+
     void usage_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("output"); // on stdout, or else on stderr
         QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: zemiko-check";
-        QTest::newRow("unknown option") << QStringList{"--fast"} << 2 << "Usage: zemiko-check";
-        QTest::newRow("two folders") << QStringList{media, media} << 2 << "Usage: zemiko-check";
+        // The help names paths with the system's separator.
+        QTest::newRow("help's paths")
+            << QStringList{"-h"} << 0 << QDir::toNativeSeparators("WAVE/<number>.wav");
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "zemiko-check " ZEMIKO_VERSION;
+        QTest::newRow("short version") << QStringList{"-v"} << 0 << "zemiko-check " ZEMIKO_VERSION;
+        QTest::newRow("unknown option")
+            << QStringList{"--fast"} << 2 << "zemiko-check: unknown option '--fast'";
+        QTest::newRow("end of options") << QStringList{"--", media} << 0 << "Result: 0 error(s)";
+        QTest::newRow("two folders") << QStringList{media, media} << 2 << "one folder at most";
         QTest::newRow("no such folder") << QStringList{"nowhere"} << 2 << "No such folder:";
+        QTest::newRow("not a media folder")
+            << QStringList{"."} << 2 << "This folder holds neither IMAGE nor WAVE:";
+#ifndef Q_OS_WIN
+        // Typed anywhere, it checks the media the program reads, and says
+        // which: here those beside it in the build folder.
+        QTest::newRow("no folder given, typed elsewhere")
+            << QStringList{} << 0 << "(proqramla gələn / shipped)";
+#endif
     }
 
     void usage() {
@@ -338,8 +587,8 @@ private slots:
         QFETCH(QString, output);
         const Run run = runCheck(arguments, root.path());
         QCOMPARE(run.status, status);
-        QVERIFY2(run.lines.join('\n').contains(output) || run.errors.contains(output),
-                 qPrintable(run.lines.join('\n') + run.errors));
+        QVERIFY2(run.out.contains(output) || run.errors.contains(output),
+                 qPrintable(run.out + run.errors));
     }
 
     // Not on a terminal, progress is a plain line per window on stderr, and

@@ -5,6 +5,7 @@
 #include "controls/Image.h"
 #include "media/Media.h"
 #include "media/MediaPath.h"
+#include "support/TestSupport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -69,7 +70,7 @@ QByteArray gif(quint16 width = 1, quint16 height = 1) {
     QByteArray bytes = QByteArray::fromHex("474946383961"
                                            "01000100800000ff00000000002c0000000001000100"
                                            "0002024401003b");
-    for (int at : {6, 23}) {
+    for (int at : {6, 24}) { // the screen, then the image
         bytes[at] = char(width & 0xff);
         bytes[at + 1] = char(width >> 8);
         bytes[at + 2] = char(height & 0xff);
@@ -291,6 +292,10 @@ private slots:
             << file(gif(60000, 60000)) << "IMAGE\\AYI.jpg" << QColor() << undecodable;
         QTest::newRow("jpeg claiming 60000x60000")
             << file(hugeJpeg()) << "IMAGE\\AYI.jpg" << QColor() << undecodable;
+        // Just past the limit of 64 MB decoded, at 4 bytes a pixel, though
+        // its pixels number fewer than the limit's bytes.
+        QTest::newRow("gif claiming 4200x4200") << file(gif(4200, 4200)) << "IMAGE\\AYI.jpg"
+                                                << QColor() << undecodable + "Image too large.";
         // Each format the loader reads, whole and cut short: a decoder may show
         // as much of a cut file as it got, which must not pass for the picture.
         const QByteArray seven = sourceFile("media/IMAGE/7.gif");
@@ -304,6 +309,9 @@ private slots:
             {"gif", seven, {}},
             {"png", encoded(photoLike(), "PNG"), centre(photoLike())},
             {"bmp", encoded(photoLike(), "BMP"), centre(photoLike())},
+            // 201 pixels of 3 bytes: each row padded by a byte to a multiple of 4.
+            {"bmp of padded rows", encoded(photoLike().copy(0, 0, 201, 150), "BMP"),
+             centre(photoLike().copy(0, 0, 201, 150))},
         };
         for (const auto &[format, bytes, shown] : whole) {
             if (shown.isValid())
@@ -345,6 +353,42 @@ private slots:
     }
     void loadIntoShownImage() {
         loadInto(true);
+    }
+
+    // A picture in the user's own folder is shown in place of the shipped one
+    // of that name (case ignored); one the program cannot show leaves the
+    // shipped one, without a report; hidden or shown alike.
+    void ownFolder_data() {
+        QTest::addColumn<QByteArray>("own");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QColor>("shown");
+        for (const bool visible : {false, true}) {
+            const QByteArray tag = visible ? ", shown" : ", hidden";
+            QTest::newRow("own picture" + tag) << jpeg(Qt::blue) << visible << QColor(Qt::blue);
+            QTest::newRow("own text named .JPG" + tag)
+                << QByteArray("ayi\n") << visible << QColor(Qt::red);
+            QTest::newRow("own picture cut short" + tag)
+                << jpeg(Qt::blue).first(200) << visible << QColor(Qt::red);
+            QTest::newRow("own picture that does not decode" + tag)
+                << jpegWithoutQuantisation() << visible << QColor(Qt::red);
+        }
+    }
+
+    void ownFolder() {
+        QFETCH(QByteArray, own);
+        QFETCH(bool, visible);
+        QFETCH(QColor, shown);
+        write("IMAGE/AYI.jpg", jpeg(Qt::red));
+        const OwnMediaFolder folder(root.path() + "/home");
+        QVERIFY(QDir(folder.path).mkpath("image"));
+        write(folder.path + "/image/ayi.JPG", own);
+
+        ctl::Image image(nullptr, "ImagePreview", {0, 0, 447, 313}, {true, true, true});
+        image.setVisible(visible);
+        QImage drawn;
+        const QStringList failures = loadAndPaint("IMAGE\\AYI.jpg", image, drawn);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+        QVERIFY2(near(centre(drawn), shown), qPrintable(centre(drawn).name()));
     }
 
     // The checks a file must pass refuse none of the program's own pictures.

@@ -46,8 +46,9 @@ struct Area {
 };
 
 QImage partner(const QString &source) {
-    const QString path =
-        source.startsWith(':') ? twoTimesPath(source) : resolveMediaPath(twoTimesPath(source)).path;
+    const QString path = source.startsWith(':')
+                             ? twoTimesPath(source)
+                             : resolveMediaPath(twoTimesPath(source), QDir::currentPath()).path;
     return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 

@@ -3,6 +3,7 @@
 
 #include "media/AudioOutput.h"
 #include "media/Sounds.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
+#include <cmath>
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
 #endif
@@ -49,6 +51,14 @@ QByteArray fmtChunk(Fmt f) {
            le32(f.byteRate ? f.byteRate : f.rate * align) + le16(align) + le16(f.bits);
 }
 
+// The extensible header many recorders write: format 65534 and a PCM
+// sub-format GUID with the fields' own tag and every bit valid.
+QByteArray extensibleFmtChunk(Fmt f) {
+    const QByteArray plain = fmtChunk(f);
+    return "fmt " + le32(40) + le16(0xfffe) + plain.mid(10, 14) + le16(22) + le16(f.bits) +
+           le32(4) + le16(f.tag) + QByteArray::fromHex("000000001000800000aa00389b71");
+}
+
 QByteArray chunk(const QByteArray &id, const QByteArray &body) {
     return id + le32(quint32(body.size())) + body + (body.size() % 2 ? QByteArray(1, 0) : "");
 }
@@ -80,6 +90,18 @@ void write(const QString &path, const QByteArray &bytes) {
 }
 
 const QByteArray word = samples(4410, 2, 1);
+
+// 16-bit samples of white noise at an RMS level (dBFS): a recorder left on.
+QByteArray hiss(double level) {
+    QRandomGenerator random(3);
+    const double amplitude = 32768 * std::pow(10, level / 20) * std::sqrt(3.0);
+    QByteArray bytes;
+    for (int i = 0; i < 44100; ++i) {
+        const auto sample = qToLittleEndian(qint16((random.generateDouble() * 2 - 1) * amplitude));
+        bytes.append(reinterpret_cast<const char *>(&sample), 2);
+    }
+    return bytes;
+}
 const QByteArray letter = samples(3200, 4, 2);
 
 } // namespace
@@ -165,6 +187,14 @@ private slots:
         QTest::newRow("another number's") << "WAVE/14.wav" << valid << false;
         QTest::newRow("truncated") << "WAVE/13.wav" << valid.chopped(10) << false;
         QTest::newRow("not PCM") << "WAVE/13.wav" << wave({.tag = 2}, word) << false;
+        QTest::newRow("PCM in the extensible header")
+            << "WAVE/13.wav" << riff(extensibleFmtChunk({}) + chunk("data", word)) << true;
+        QTest::newRow("ADPCM in the extensible header")
+            << "WAVE/13.wav" << riff(extensibleFmtChunk({.tag = 2}) + chunk("data", word)) << false;
+        // Nothing to hear: the built-in sound, as the media check says.
+        QTest::newRow("digital silence")
+            << "WAVE/13.wav" << wave({}, QByteArray(word.size(), 0)) << false;
+        QTest::newRow("hiss") << "WAVE/13.wav" << wave({}, hiss(-51)) << false;
         QTest::newRow("a folder") << "WAVE/13.wav/" << QByteArray() << false;
     }
 
@@ -179,6 +209,45 @@ private slots:
         player->playEmbedded(13);
         const Sound builtIn{format(32000, 2, PcmFormat::Int16), letter};
         QCOMPARE(output.started, QList<Sound>{overrides ? wordSound() : builtIn});
+    }
+
+    // The user's own folder is searched first, file by file; an own file
+    // the program cannot use leaves the shipped one.
+    void ownFolder_data() {
+        QTest::addColumn<QString>("name"); // in the own folder
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("plays"); // 0 the own, 1 the shipped or built-in sound
+        const QByteArray own = wave({}, samples(4410, 2, 5));
+        QTest::newRow("own word recording") << "WAVE/AYI.wav" << own << "WAVE\\AYI.wav" << 0;
+        QTest::newRow("own, names in other case") << "wave/ayi.WAV" << own << "WAVE\\AYI.wav" << 0;
+        QTest::newRow("own, cut short")
+            << "WAVE/AYI.wav" << own.chopped(10) << "WAVE\\AYI.wav" << 1;
+        QTest::newRow("own, silent")
+            << "WAVE/AYI.wav" << wave({}, QByteArray(8820, 0)) << "WAVE\\AYI.wav" << 1;
+        QTest::newRow("own override") << "WAVE/13.wav" << own << "embedded:13" << 0;
+        QTest::newRow("own override, hiss")
+            << "WAVE/13.wav" << wave({}, hiss(-66)) << "embedded:13" << 1;
+        QTest::newRow("another word's") << "WAVE/NAR.wav" << own << "WAVE\\AYI.wav" << 1;
+    }
+
+    void ownFolder() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, call);
+        QFETCH(int, plays);
+        const OwnMediaFolder own(root.path() + "/home");
+        QVERIFY(QDir(own.path).mkpath(name.section('/', 0, 0)));
+        write(own.path + '/' + name, bytes);
+        if (call.startsWith("embedded:"))
+            player->playEmbedded(13);
+        else
+            player->playFile(call);
+        const Sound shipped = call.startsWith("embedded:")
+                                  ? Sound{format(32000, 2, PcmFormat::Int16), letter}
+                                  : wordSound();
+        const Sound ownSound{format(44100, 1, PcmFormat::Int16), samples(4410, 2, 5)};
+        QCOMPARE(output.started, QList<Sound>{plays == 0 ? ownSound : shipped});
     }
 
 #ifndef Q_OS_WIN

@@ -9,6 +9,7 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -26,6 +27,9 @@ struct Strip {
     int width;
     QStringList texts;
 };
+
+// A line edit's room on either side of its text.
+constexpr int stripMargin = 2;
 
 const QColor white(255, 255, 255), teal(0, 153, 153), panelBlue(50, 80, 140), red(255, 0, 0);
 
@@ -249,6 +253,24 @@ private slots:
         const QFont design = widget->font();
         if (QFontMetrics(design).horizontalAdvance(text) + 8 <= strip->width)
             QCOMPARE(drawnIn.pixelSize(), design.pixelSize());
+        if (!qobject_cast<ctl::TextStrip *>(widget) || drawnIn.pixelSize() == design.pixelSize())
+            return;
+        // Shrunk: to the largest size at which the line, blanks included and
+        // counted as a line edit counts them, fits between the strip's margins.
+        const int room = strip->width - 2 * stripMargin;
+        const auto lineWidth = [&](int pixelSize) {
+            QFont font = design;
+            font.setPixelSize(pixelSize);
+            return qRound(QFontMetricsF(font).horizontalAdvance(text)) + 1;
+        };
+        const int size = drawnIn.pixelSize();
+        QVERIFY2(lineWidth(size) <= room && lineWidth(size + 1) > room,
+                 qPrintable(QStringLiteral("drawn at %1 px, %2 px wide, at %3 px %4 px wide, in %5")
+                                .arg(size)
+                                .arg(lineWidth(size))
+                                .arg(size + 1)
+                                .arg(lineWidth(size + 1))
+                                .arg(room)));
     }
 
     // Every design font is the face built into the program, whatever the
@@ -263,6 +285,10 @@ private slots:
     void designFace() {
         QFETCH(bool, bold);
         QFETCH(QString, style);
+        // Asked for by the name the font list gives the built-in face, not
+        // left to a stand-in that happens to look alike.
+        const QString family = ctl::designFont(24, bold).family();
+        QVERIFY2(QFontDatabase::families().contains(family), qPrintable(family));
         const QFontInfo shown(ctl::designFont(24, bold));
         // FreeType alone names the face by its wider family and a style.
         const QStringList names = {"DejaVu Sans Condensed", "DejaVu Sans"};

@@ -179,6 +179,16 @@ private slots:
             {{"IMAGE/P.JPG", plain}, {"IMAGE/P@2x.JPG", undecodableJpeg()}}, red, red);
         row("partner not twice the size",
             {{"IMAGE/P.JPG", plain}, {"IMAGE/P@2x.JPG", picture(Qt::blue, "JPG", 3)}}, red, red);
+        row("partner twice as wide only",
+            {{"IMAGE/P.JPG", plain},
+             {"IMAGE/P@2x.JPG",
+              picture(Qt::blue, "JPG", 1, {2 * logical.width(), logical.height()})}},
+            red, red);
+        row("partner twice as high only",
+            {{"IMAGE/P.JPG", plain},
+             {"IMAGE/P@2x.JPG",
+              picture(Qt::blue, "JPG", 1, {logical.width(), 2 * logical.height()})}},
+            red, red);
         row("folder in the partner's place", {{"IMAGE/P.JPG", plain}, {"IMAGE/P@2x.JPG", {}}}, red,
             red);
         row("missing picture beside its partner", {{"IMAGE/P@2x.JPG", sharp}}, {}, {},

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 
 using ButtonHandler = ctl::Handler TForm_VAXT::*;
@@ -477,9 +478,10 @@ private slots:
     }
     void dayHeaders() {
         QFETCH(QLocale, locale);
-        // The user's regional settings, as the system gives them to every part.
+        // The calendar takes the regional settings the date and clock take,
+        // not the program's default, here another language.
         const QLocale system;
-        QLocale::setDefault(locale);
+        QLocale::setDefault(QLocale(locale.language() == QLocale::Russian ? "de_DE" : "ru_RU"));
         const auto restore = qScopeGuard([&] { QLocale::setDefault(system); });
         delete Form_VAXT;
         clock.regional = locale;
@@ -494,6 +496,23 @@ private slots:
         // each side of a cell's text, and shortens a text wider than the rest.
         const int margin =
             grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        // Each header is the region's name of its day, short or down to its
+        // first letter, from the region's first day of the week.
+        for (int column = 1; column <= 7; ++column) {
+            const int day = (int(locale.firstDayOfWeek()) + column - 2) % 7 + 1;
+            const QString name = grid->model()->index(0, column).data().toString();
+            const QStringList names = {locale.dayName(day, QLocale::ShortFormat),
+                                       locale.standaloneDayName(day, QLocale::ShortFormat),
+                                       locale.dayName(day, QLocale::NarrowFormat),
+                                       locale.standaloneDayName(day, QLocale::NarrowFormat)};
+            QVERIFY2(!name.isEmpty() && std::ranges::any_of(names,
+                                                            [&](const QString &regional) {
+                                                                return regional.startsWith(name);
+                                                            }),
+                     qPrintable(QStringLiteral("column %1: %2, not one of %3")
+                                    .arg(column)
+                                    .arg(name, names.join(' '))));
+        }
         for (int column = 1; column <= 7; ++column) {
             const QModelIndex header = grid->model()->index(0, column);
             const QString name = header.data().toString();

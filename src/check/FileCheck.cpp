@@ -1,7 +1,6 @@
 #include "check/FileCheck.h"
 
 #include "check/SoundCheck.h"
-#include "media/MediaPath.h"
 #include "media/Pictures.h"
 #include "media/Sounds.h"
 #include "media/Wave.h"
@@ -28,8 +27,7 @@ struct Read {
     std::optional<Finding> failure;
 };
 
-Read readFile(const QString &mediaPath, qint64 limit) {
-    const MediaFile file = resolveMediaPath(mediaPath);
+Read readFile(const MediaFile &file, qint64 limit) {
     if (!file.found) {
         if (file.error != ENOENT) {
             const QString reason = QString::fromLocal8Bit(std::strerror(file.error));
@@ -102,20 +100,30 @@ Findings about(const Text &name, Findings findings) {
     return findings;
 }
 
+// A shipped file by its media path, as the windows name it; an own one by
+// where it is.
 Text named(const QString &mediaPath) {
     const QString shown = QDir::toNativeSeparators(QString(mediaPath).replace('\\', '/'));
     return {shown, shown};
 }
+Text named(const MediaFile &own) {
+    return named(own.path);
+}
+
+// Where the fix of a file the program reads as `mediaPath` goes.
+Fix fixOf(const MediaFile &file, const QString &mediaPath, const CheckedMedia &media) {
+    return {file.path, media.fixes + '/' + QString(mediaPath).replace('\\', '/')};
+}
 
 // A recording's bytes read as the program reads them, then checked.
-Findings checkWaveFile(const QString &mediaPath) {
-    const Read read = readFile(mediaPath, maxWaveFileSize);
+Findings checkWaveFile(const MediaFile &file, const Fix &fix) {
+    const Read read = readFile(file, maxWaveFileSize);
     if (read.failure) return {*read.failure};
-    return checkSound(read.bytes, named(mediaPath).en);
+    return checkSound(read.bytes, fix);
 }
 
 // A picture at twice the resolution that the program would pass over.
-Findings checkTwoTimes(const QString &twoTimes, QSize plainSize) {
+Findings checkTwoTimes(const MediaFile &twoTimes, QSize plainSize) {
     const Read large = readFile(twoTimes, maxPictureFileSize);
     if (large.failure) return {*large.failure};
     const DecodedPicture decoded = decodePicture(large.bytes);
@@ -140,24 +148,61 @@ Findings passedOver(Findings findings) {
     return findings;
 }
 
+// The errors of a file the program passes over for the next one it finds.
+Findings passedOverFor(Findings findings, const Text &instead) {
+    for (Finding &finding : findings)
+        if (finding.severity == Finding::Error)
+            finding.what = {QString("proqram yerinə %1: ").arg(instead.az) + finding.what.az,
+                            QString("the program %1 instead: ").arg(instead.en) + finding.what.en};
+    return findings;
+}
+
+// One picture file and the @2x partner beside it, each under its name.
+// An own picture the program cannot show says what it shows `instead`.
+Findings checkPictureFile(const MediaFile &file, const Text &name, const Text &twoTimesName,
+                          const Text &instead = {}) {
+    const auto fault = [&](const Finding &finding) {
+        return about(name,
+                     instead.en.isEmpty() ? Findings{finding} : passedOverFor({finding}, instead));
+    };
+    const Read read = readFile(file, maxPictureFileSize);
+    if (read.failure) return fault(*read.failure);
+    const DecodedPicture picture = decodePicture(read.bytes);
+    if (picture.image.isNull()) return fault(pictureFault(picture));
+
+    const QFileInfo plain(file.path);
+    const MediaFile twoTimes = resolveMediaPath(twoTimesPath(plain.fileName()), plain.path());
+    if (!twoTimes.found) return {};
+    return about(twoTimesName, passedOver(checkTwoTimes(twoTimes, picture.image.size())));
+}
+
 } // namespace
 
-Findings checkPicture(const QString &mediaPath) {
-    const Read read = readFile(mediaPath, maxPictureFileSize);
-    if (read.failure) return about(named(mediaPath), {*read.failure});
-    const DecodedPicture picture = decodePicture(read.bytes);
-    if (picture.image.isNull()) return about(named(mediaPath), {pictureFault(picture)});
-
-    const QString twoTimes = twoTimesPath(mediaPath);
-    if (!resolveMediaPath(twoTimes).found) return {};
-    return about(named(twoTimes), passedOver(checkTwoTimes(twoTimes, picture.image.size())));
+Findings checkPicture(const QString &mediaPath, const CheckedMedia &media) {
+    const QList<MediaFile> files = mediaCandidates(mediaPath, media.folders);
+    Findings findings;
+    for (qsizetype i = 0; i + 1 < files.size(); ++i) {
+        const QFileInfo plain(files[i].path);
+        findings << checkPictureFile(files[i], named(files[i]),
+                                     named(plain.path() + '/' + twoTimesPath(plain.fileName())),
+                                     {"verilmiş şəkli göstərir", "shows the shipped picture"});
+    }
+    return findings << checkPictureFile(files.last(), named(mediaPath),
+                                        named(twoTimesPath(mediaPath)));
 }
 
-Findings checkRecording(const QString &mediaPath) {
-    return about(named(mediaPath), checkWaveFile(mediaPath));
+Findings checkRecording(const QString &mediaPath, const CheckedMedia &media) {
+    const QList<MediaFile> files = mediaCandidates(mediaPath, media.folders);
+    Findings findings;
+    for (qsizetype i = 0; i + 1 < files.size(); ++i)
+        findings << about(named(files[i]),
+                          passedOverFor(checkWaveFile(files[i], fixOf(files[i], mediaPath, media)),
+                                        {"verilmiş yazını çalır", "plays the shipped recording"}));
+    return findings << about(named(mediaPath),
+                             checkWaveFile(files.last(), fixOf(files.last(), mediaPath, media)));
 }
 
-Findings checkEmbeddedSound(int number) {
+Findings checkEmbeddedSound(int number, const CheckedMedia &media) {
     Findings findings;
     QFile builtIn(QString(":/WAVE/%1").arg(number));
     const Text name{QString("daxili səs %1").arg(number), QString("built-in sound %1").arg(number)};
@@ -167,18 +212,17 @@ Findings checkEmbeddedSound(int number) {
                                        "missing from the program, a short chime plays instead. "
                                        "Build the program again.")});
     else
-        findings << about(name, checkSound(builtIn.readAll(), name.en));
+        findings << about(name, checkSound(builtIn.readAll(), {}));
 
     const QString override = overridePath(number);
-    if (!resolveMediaPath(override).found) return findings;
-    Findings overriding = checkWaveFile(override);
-    for (Finding &finding : overriding)
-        if (finding.severity == Finding::Error)
-            finding.what = {"proqram yerinə daxili səsi çalır: " + finding.what.az,
-                            "the program plays the built-in sound instead: " + finding.what.en};
-    const Text shown = named(override);
-    return findings << about(
-               {QString("%1 (daxili səs %2 əvəzinə)").arg(shown.az).arg(number),
-                QString("%1 (in place of built-in sound %2)").arg(shown.en).arg(number)},
-               overriding);
+    const QList<MediaFile> files = mediaCandidates(override, media.folders);
+    for (const MediaFile &file : files) {
+        if (!file.found) continue;
+        const Text shown = &file == &files.last() ? named(override) : named(file);
+        findings << about({QString("%1 (daxili səs %2 əvəzinə)").arg(shown.az).arg(number),
+                           QString("%1 (in place of built-in sound %2)").arg(shown.en).arg(number)},
+                          passedOverFor(checkWaveFile(file, fixOf(file, override, media)),
+                                        {"daxili səsi çalır", "plays the built-in sound"}));
+    }
+    return findings;
 }

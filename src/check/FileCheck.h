@@ -1,19 +1,28 @@
 #pragma once
 
 #include "check/Findings.h"
+#include "media/MediaFolders.h"
+
+// What the check reads, and where the fixes it prints write their files.
+struct CheckedMedia {
+    MediaFolders folders;
+    QString fixes; // a media folder: fixed files go to its IMAGE and WAVE
+};
 
 // The checks of one media file, each as the program itself reads it. Paths
-// are media paths ("IMAGE\AYI.jpg"), resolved against the current folder
-// without regard to case, as the program does.
+// are media paths ("IMAGE\AYI.jpg"), looked for in the own folders, then the
+// shipped media, without regard to case, as the program does. An own file
+// the program cannot use is an error: the program passes over it.
 
 // A picture: present, a regular file within the size cap, decoding whole;
-// and its @2x picture, when there is one, decoding at exactly twice the size.
-Findings checkPicture(const QString &mediaPath);
+// and its @2x picture beside it, when there is one, decoding at exactly twice
+// the size.
+Findings checkPicture(const QString &mediaPath, const CheckedMedia &media);
 
 // A word recording: present, a regular file within the size cap, and a sound
 // the program plays (checkSound).
-Findings checkRecording(const QString &mediaPath);
+Findings checkRecording(const QString &mediaPath, const CheckedMedia &media);
 
-// Embedded sound `number` as built into the program, and the recording that
-// overrides it when one is there.
-Findings checkEmbeddedSound(int number);
+// Embedded sound `number` as built into the program, and the recordings that
+// override it where there are any.
+Findings checkEmbeddedSound(int number, const CheckedMedia &media);

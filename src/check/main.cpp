@@ -2,7 +2,8 @@
 // teachers who put their own pictures and recordings there. Every line of its
 // report comes in Azerbaijani, then in English.
 //
-//   zemiko-check [FOLDER]     the folder holding IMAGE and WAVE (default: here)
+//   zemiko-check [FOLDER]     the folder holding IMAGE and WAVE (default: what
+//                             the program reads, own folders first)
 //
 // Exit status: 0 when the program can show and play everything (warnings may
 // remain), 1 when something would fail in the program, 2 on a usage error.
@@ -12,7 +13,8 @@
 #include "VAXT.h"
 #include "Zahlen.h"
 #include "check/FileCheck.h"
-#include "media/MediaPath.h"
+#include "check/UnreadFiles.h"
+#include "media/Sounds.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,21 +43,31 @@ const Window windows[] = {
     {{"Vaxt", "Time and calendar"}, &TForm_VAXT::mediaUsed},
 };
 
-const char *const help = R"(İstifadə / Usage: zemiko-check [QOVLUQ / FOLDER]
+QString help() {
+    const QString override = QDir::toNativeSeparators("WAVE/<nömrə>.wav"),
+                  overrideEn = QDir::toNativeSeparators("WAVE/<number>.wav");
+    return QString(R"(İstifadə / Usage: zemiko-check [QOVLUQ / FOLDER]
 
-Zemiko-nun şəkil və səs fayllarını yoxlayır: IMAGE və WAVE qovluqlarını saxlayan
-qovluqda (verilməyibsə, cari qovluqda) proqramın oxuduğu hər faylı, daxili səsləri
-və onları əvəz edən WAVE\<nömrə>.wav yazılarını, şəkillərin @2x tayını.
-Checks Zemiko's pictures and sounds: every file the program reads in the folder
-holding IMAGE and WAVE (default: the current folder), the built-in sounds and the
-recordings WAVE\<number>.wav that replace them, and the pictures' @2x twins.
+Zemiko-nun şəkil və səs fayllarını yoxlayır: proqramın oxuduğu hər faylı (öz
+qovluqlarda, sonra proqramla gələn qovluqda; qovluq verilibsə, IMAGE və WAVE
+saxlayan o qovluqda), daxili səsləri və onları əvəz edən %1 yazılarını,
+şəkillərin @2x tayını, proqramın oxumadığı faylları.
+Checks Zemiko's pictures and sounds: every file the program reads (in the own
+folders, then in the media that came with it; or in the folder given, which
+holds IMAGE and WAVE), the built-in sounds and the recordings %2 that
+replace them, the pictures' @2x twins, and files the program does not read.
+
+  -h, --help     bu mətn / show this text
+  -v, --version  versiya / show the version
 
 Çıxış kodu / Exit status:
   0  hər şey proqramda işləyir (xəbərdarlıqlar qala bilər)
      the program can show and play everything (warnings may remain)
   1  nəsə proqramda işləməyəcək / something would fail in the program
   2  istifadə xətası / usage error
-)";
+)")
+        .arg(override, overrideEn);
+}
 
 void out(const QString &text) {
     std::fputs(text.toUtf8().constData(), stdout);
@@ -120,16 +132,80 @@ QList<Item> itemsOf(const WindowMedia &media) {
     return items;
 }
 
-Findings check(const Item &item) {
+Findings check(const Item &item, const CheckedMedia &media) {
     switch (item.kind) {
     case Item::Picture:
-        return checkPicture(item.path);
+        return checkPicture(item.path, media);
     case Item::Recording:
-        return checkRecording(item.path);
+        return checkRecording(item.path, media);
     case Item::Sound:
-        return checkEmbeddedSound(item.path.toInt());
+        return checkEmbeddedSound(item.path.toInt(), media);
     }
     return {};
+}
+
+QString native(const QString &path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// The folders in the order the program reads them.
+QString foldersRead(const MediaFolders &folders) {
+    QString lines = "Oxunan qovluqlar, bu sırayla:\nFolders read, in this order:\n";
+    for (const QString &folder : folders.own)
+        lines += QString("  %1  (öz qovluq / own folder%2)\n")
+                     .arg(native(folder),
+                          QFileInfo(folder).isDir() ? "" : "; hələ yoxdur / not there yet");
+    return lines + QString("  %1  (proqramla gələn / shipped)\n").arg(native(folders.shipped));
+}
+
+// The own files and the recordings WAVE\<n>.wav the program reads in place
+// of its shipped ones.
+QString replacements(const QList<QList<Item>> &windowItems, const CheckedMedia &media) {
+    QString lines;
+    QSet<QString> listed;
+    for (std::size_t w = 0; w < std::size(windows); ++w)
+        for (const Item &item : windowItems[qsizetype(w)]) {
+            const bool sound = item.kind == Item::Sound;
+            const QString mediaPath = sound ? overridePath(item.path.toInt()) : item.path;
+            const QList<MediaFile> files = mediaCandidates(mediaPath, media.folders);
+            for (qsizetype i = 0; i < files.size(); ++i) {
+                const bool own = i + 1 < files.size();
+                if (!files[i].found || (!own && !sound) || listed.contains(files[i].path)) continue;
+                listed << files[i].path;
+                const QString shown = native(own ? files[i].path : mediaPath);
+                lines += sound ? QString("  %1: daxili səs %2 əvəzinə (%3)\n  %1: in place of "
+                                         "built-in sound %2 (%4)\n")
+                                     .arg(shown, item.path, windows[w].name.az, windows[w].name.en)
+                               : QString("  %1: %2 əvəzinə\n  %1: in place of %2\n")
+                                     .arg(shown, native(QString(item.path).replace('\\', '/')));
+            }
+        }
+    return "\nƏvəz edən fayllar\nReplacements\n" +
+           (lines.isEmpty() ? QString("  Yoxdur.\n  None.\n") : lines);
+}
+
+// Every media path the windows read, with the pictures' @2x partners and the
+// recordings that replace built-in sounds.
+QStringList mediaPathsRead(const QList<QList<Item>> &windowItems) {
+    QStringList paths;
+    for (const QList<Item> &items : windowItems)
+        for (const Item &item : items)
+            paths << (item.kind == Item::Sound ? overridePath(item.path.toInt()) : item.path);
+    for (const QList<Item> &items : windowItems)
+        for (const Item &item : items)
+            if (item.kind == Item::Picture) paths << twoTimesPath(item.path);
+    return paths;
+}
+
+QString findingLines(const Findings &findings) {
+    QString lines;
+    for (const Finding &finding : findings) {
+        const bool isError = finding.severity == Finding::Error;
+        lines += QString("  %1 %2\n  %3 %4\n")
+                     .arg(isError ? "XƏTA:" : "DİQQƏT:", finding.what.az,
+                          isError ? "ERROR:" : "WARNING:", finding.what.en);
+    }
+    return lines;
 }
 
 QString counted(int errors, int warnings, bool az) {
@@ -137,9 +213,8 @@ QString counted(int errors, int warnings, bool az) {
               : QString("%1 error(s), %2 warning(s)").arg(errors).arg(warnings);
 }
 
-int run(const QString &folder) {
-    out(QString("Zemiko media yoxlaması: %1\nZemiko media check: %1\n")
-            .arg(QDir::toNativeSeparators(folder)));
+int run(const CheckedMedia &media) {
+    out("Zemiko media yoxlaması\nZemiko media check\n" + foldersRead(media.folders));
     QList<QList<Item>> windowItems;
     int total = 0;
     for (const Window &window : windows) {
@@ -160,29 +235,34 @@ int run(const QString &folder) {
         for (const Item &item : windowItems[qsizetype(w)]) {
             const QString key = QString::number(item.kind) + item.path.toLower();
             if (!checked.contains(key)) {
-                const Findings findings = check(item);
+                const Findings findings = check(item, media);
                 checked.insert(key, findings);
                 for (const Finding &finding : findings)
                     ++(finding.severity == Finding::Error ? errors : warnings);
             }
             progress.step();
-            for (const Finding &finding : checked.value(key)) {
-                const bool isError = finding.severity == Finding::Error;
-                lines += QString("  %1 %2\n  %3 %4\n")
-                             .arg(isError ? "XƏTA:" : "DİQQƏT:", finding.what.az,
-                                  isError ? "ERROR:" : "WARNING:", finding.what.en);
-            }
+            lines += findingLines(checked.value(key));
         }
         if (lines.isEmpty()) lines = "  Qaydasındadır.\n  In order.\n";
         report += QString("\n%1\n%2\n").arg(window.name.az, window.name.en) + lines;
     }
-    out(report);
+    const Findings unread = unreadFiles(media.folders, mediaPathsRead(windowItems));
+    warnings += int(unread.size());
+    if (!unread.isEmpty())
+        report += "\nProqramın oxumadığı fayllar\nFiles the program does not read\n" +
+                  findingLines(unread);
+    out(replacements(windowItems, media) + report);
     out(QString("\nNəticə: %1.\nResult: %2.\n")
             .arg(counted(errors, warnings, true), counted(errors, warnings, false)));
     if (errors > 0)
         out("Xətaları düzəldin: proqram həmin şəkilləri göstərə, səsləri çala bilməyəcək.\n"
             "Fix the errors: the program cannot show those pictures or play those sounds.\n");
     return errors > 0 ? 1 : 0;
+}
+
+int usageMistake(const QString &what) {
+    err(QString("zemiko-check: %1\nTry 'zemiko-check --help' for more information.\n").arg(what));
+    return 2;
 }
 
 } // namespace
@@ -192,22 +272,46 @@ int main(int argc, char *argv[]) {
 #ifdef Q_OS_WIN
     SetConsoleOutputCP(CP_UTF8);
 #endif
-    const QStringList arguments = application.arguments().mid(1);
-    if (arguments.contains("--help") || arguments.contains("-h")) {
-        out(help);
-        return 0;
+    setInstalledMediaFolder(QCoreApplication::applicationDirPath() + "/" ZEMIKO_INSTALLED_MEDIA);
+    QStringList folders;
+    bool options = true;
+    for (const QString &argument : application.arguments().mid(1)) {
+        if (options && (argument == "--help" || argument == "-h")) {
+            out(help());
+            return 0;
+        }
+        if (options && (argument == "--version" || argument == "-v")) {
+            out("zemiko-check " ZEMIKO_VERSION "\n");
+            return 0;
+        }
+        if (options && argument == "--")
+            options = false;
+        else if (options && argument.startsWith('-') && argument != "-")
+            return usageMistake(QString("unknown option '%1'").arg(argument));
+        else
+            folders << argument;
     }
-    const bool unknownOption =
-        !arguments.isEmpty() && arguments.first().startsWith('-') && arguments.first() != "-";
-    if (arguments.size() > 1 || unknownOption) {
-        err(help);
-        return 2;
+    if (folders.size() > 1)
+        return usageMistake(QString("one folder at most, not %1").arg(folders.size()));
+
+    const MediaFolders program = programMediaFolders();
+    CheckedMedia media{program, program.own.value(0, program.shipped)};
+    if (!folders.isEmpty()) {
+        const QString folder = QDir::cleanPath(QDir(folders.first()).absolutePath());
+        if (!QFileInfo(folder).isDir()) {
+            err(QString("Qovluq yoxdur: %1\nNo such folder: %1\n").arg(native(folder)));
+            return 2;
+        }
+        if (!holdsMedia(folder)) {
+            err(QString("Bu qovluqda nə IMAGE, nə WAVE var: %1\n"
+                        "This folder holds neither IMAGE nor WAVE: %1\n")
+                    .arg(native(folder)));
+            return 2;
+        }
+        // Another folder than the program's own media is checked alone, and
+        // fixed where it is (a copy on a stick, say).
+        if (QDir(folder).canonicalPath() != QDir(program.shipped).canonicalPath())
+            media = {{{}, folder}, folder};
     }
-    const QString folder = QDir(arguments.value(0, ".")).absolutePath();
-    if (!QFileInfo(folder).isDir() || !QDir::setCurrent(folder)) {
-        err(QString("Qovluq yoxdur: %1\nNo such folder: %1\n")
-                .arg(QDir::toNativeSeparators(folder)));
-        return 2;
-    }
-    return run(folder);
+    return run(media);
 }

@@ -38,8 +38,8 @@ bool searchable(const QString &folder) {
 
 } // namespace
 
-MediaFile resolveMediaPath(const QString &mediaPath) {
-    const QString current = QDir::currentPath();
+MediaFile resolveMediaPath(const QString &mediaPath, const QString &folder) {
+    const QString current = QDir::cleanPath(QDir::current().absoluteFilePath(folder));
     QString written = mediaPath;
     written.replace('\\', '/');
     const QString asWritten = current + '/' + written;

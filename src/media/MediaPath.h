@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-// A media path ("IMAGE\AYI.jpg") resolved against the current directory.
+// A media path ("IMAGE\AYI.jpg") resolved against a media folder.
 struct MediaFile {
     QString path; // absolute, '/'-separated; as written when nothing matched
     bool found = false;
@@ -12,9 +12,9 @@ struct MediaFile {
 
 // Finds the file a media path names the way the original file system did:
 // folder and file names match without regard to case, the exact spelling
-// first. Components that would leave the current directory ("..", ".", empty
-// or absolute) never match.
-MediaFile resolveMediaPath(const QString &mediaPath);
+// first. Components that would leave the folder ("..", ".", empty or
+// absolute) never match.
+MediaFile resolveMediaPath(const QString &mediaPath, const QString &folder);
 
 // The same picture drawn at twice the resolution, for screens scaled above
 // 1: "IMAGE\NAR.JPG" -> "IMAGE\NAR@2x.JPG", ":/art/menu/Rand.png" ->

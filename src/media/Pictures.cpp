@@ -2,10 +2,11 @@
 
 #include "controls/Errors.h"
 #include "controls/Image.h"
-#include "media/MediaPath.h"
+#include "media/MediaFolders.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 #include <cstring>
@@ -233,8 +234,11 @@ QSize checkedSize(const Picture &picture) {
 // there is one that passes every check and is exactly twice its size. Any
 // other is passed over without a word: the picture itself still shows, and
 // the media check reports the partner.
-std::optional<Picture> twoTimes(const QString &mediaPath, const Picture &picture) {
-    const MediaFile file = resolveMediaPath(twoTimesPath(mediaPath));
+// It is looked for only beside the picture: an own picture never pairs with
+// a shipped partner.
+std::optional<Picture> twoTimes(const Picture &picture) {
+    const QFileInfo plain(picture.path);
+    const MediaFile file = resolveMediaPath(twoTimesPath(plain.fileName()), plain.path());
     if (!file.found) return std::nullopt;
     try {
         Picture sharp = readWhole(file);
@@ -242,6 +246,22 @@ std::optional<Picture> twoTimes(const QString &mediaPath, const Picture &picture
     } catch (const ctl::Error &) {
     }
     return std::nullopt;
+}
+
+// The first of the files a media path names that the program can show: an
+// own picture that cannot be shown (decoded here in full, so that it cannot
+// fail later) leaves the shipped one, whose faults are reported.
+Picture usablePicture(const QString &mediaPath) {
+    const QList<MediaFile> candidates = mediaCandidates(mediaPath, programMediaFolders());
+    for (qsizetype i = 0; i + 1 < candidates.size(); ++i) {
+        try {
+            Picture own = readWhole(candidates[i]);
+            checkedSize(own);
+            if (!Reader(own).reader.read().isNull()) return own;
+        } catch (const ctl::Error &) {
+        }
+    }
+    return readWhole(candidates.last());
 }
 
 } // namespace
@@ -259,16 +279,17 @@ DecodedPicture decodePicture(const QByteArray &bytes) {
 }
 
 void loadPicture(const QString &mediaPath, ctl::Image &image) {
-    const Picture picture = readWhole(resolveMediaPath(mediaPath));
+    const Picture picture = usablePicture(mediaPath);
+    // A picture past the limit says so, whether decoded now or when first painted.
+    checkedSize(picture);
     // Only a scaled screen looks for the picture at twice the resolution.
     const std::optional<Picture> sharp =
-        image.devicePixelRatioF() > 1 ? twoTimes(mediaPath, picture) : std::nullopt;
+        image.devicePixelRatioF() > 1 ? twoTimes(picture) : std::nullopt;
     if (!image.isVisible()) {
         // Most windows start hidden: their pictures wait to be decoded until
         // they are first painted. A file whose header reads and whose size is
         // within the limit decodes then; should it fail even so, the image
         // reports it then and keeps its picture.
-        checkedSize(picture);
         image.setEncodedPicture(
             picture.encoded(),
             [path = picture.path](const QString &reason) { return unreadable(path, reason); },

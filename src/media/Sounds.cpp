@@ -1,14 +1,20 @@
 #include "media/Sounds.h"
 
-#include "media/MediaPath.h"
+#include "media/MediaFolders.h"
 
 namespace {
 
+// The first of the files a media path names that plays as a sound: an own
+// recording that is broken, silence or hiss leaves the shipped one.
 std::optional<Sound> readMediaWave(const QString &mediaPath) {
-    const MediaFile file = resolveMediaPath(mediaPath);
-    if (!file.found) return std::nullopt;
-    const MediaBytes read = readMediaFile(file.path, maxWaveFileSize);
-    return read.failure.isEmpty() ? parseWave(read.bytes) : std::nullopt;
+    for (const MediaFile &file : mediaCandidates(mediaPath, programMediaFolders())) {
+        if (!file.found) continue;
+        const MediaBytes read = readMediaFile(file.path, maxWaveFileSize);
+        if (!read.failure.isEmpty()) continue;
+        std::optional<Sound> sound = parseWave(read.bytes);
+        if (sound && audible(*sound)) return sound;
+    }
+    return std::nullopt;
 }
 
 } // namespace

@@ -18,9 +18,10 @@ public:
 // named by their words, never by a number.
 QString overridePath(int number);
 
-// Picks the sound for each call, reading it anew; a missing or broken sound
-// is replaced by the default sound. An embedded sound's override is used when
-// the program can play it, else the embedded sound itself. Nothing is read
+// Picks the sound for each call, reading it anew from the media folders (own
+// ones first); a missing or broken sound is replaced by the default sound. An
+// embedded sound's override is used when the program can play it and it is
+// more than silence or hiss, else the embedded sound itself. Nothing is read
 // before the first call.
 class SoundPlayer {
 public:

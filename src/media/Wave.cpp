@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -17,9 +18,25 @@ quint16 u16(const QByteArray &bytes, qsizetype at) {
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
+} // namespace
+
+quint16 waveFormatTag(const QByteArray &bytes, qsizetype at, quint32 size) {
+    const quint16 tag = u16(bytes, at);
+    constexpr quint16 extensible = 0xfffe;
+    if (tag != extensible) return tag;
+    // The extensible header names the coding by a GUID, whose first two bytes
+    // are the plain format tag; the rest is the same for every such coding.
+    static const QByteArray guidTail = QByteArray::fromHex("000000001000800000aa00389b71");
+    if (size < 40 || u16(bytes, at + 16) < 22 || bytes.mid(at + 26, 14) != guidTail) return tag;
+    const quint16 validBits = u16(bytes, at + 18), bits = u16(bytes, at + 14);
+    return validBits >= 1 && validBits <= bits ? u16(bytes, at + 24) : tag;
+}
+
+namespace {
+
 std::optional<PcmFormat> pcmFormat(const QByteArray &bytes, qsizetype at, quint32 size) {
     if (size < 16) return std::nullopt;
-    const quint16 tag = u16(bytes, at);
+    const quint16 tag = waveFormatTag(bytes, at, size);
     const quint16 channels = u16(bytes, at + 2);
     const quint32 rate = u32(bytes, at + 4);
     const quint32 byteRate = u32(bytes, at + 8);
@@ -83,6 +100,35 @@ std::optional<Sound> readWave(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxWaveFileSize) return std::nullopt;
     return parseWave(file.read(file.size()));
+}
+
+qsizetype sampleCount(const Sound &sound) {
+    return sound.format.isValid() ? sound.samples.size() / sound.format.bytesPerSample() : 0;
+}
+
+int sampleAt(const Sound &sound, qsizetype i) {
+    if (sound.format.sampleFormat == PcmFormat::UInt8)
+        return (quint8(sound.samples[i]) - 128) * 256;
+    return qFromLittleEndian<qint16>(sound.samples.constData() + 2 * i);
+}
+
+double levelDbfs(double amplitude) {
+    return 20 * std::log10(std::max(amplitude, 1.0) / 32768);
+}
+
+// The level of its loudest 10 ms: a word rises well above hiss, however quiet.
+bool audible(const Sound &sound) {
+    const qsizetype step = qMax(1, sound.format.sampleRate / 100) * sound.format.channelCount;
+    const qsizetype count = sampleCount(sound);
+    double loudest = 0;
+    for (qsizetype start = 0; start < count; start += step) {
+        const qsizetype end = std::min(count, start + step);
+        double sum = 0;
+        for (qsizetype i = start; i < end; ++i)
+            sum += double(sampleAt(sound, i)) * sampleAt(sound, i);
+        loudest = std::max(loudest, std::sqrt(sum / double(end - start)));
+    }
+    return levelDbfs(loudest) >= inaudibleLevel;
 }
 
 Sound defaultSound() {

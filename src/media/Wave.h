@@ -30,9 +30,27 @@ struct Sound {
 };
 
 // The sound of a RIFF/WAVE file, or nothing when the bytes are not a sound we
-// can trust: truncated, sizes that disagree, not PCM 8/16-bit with 1-2
+// can trust: truncated, sizes that disagree, not PCM (plain or extensible) 8/16-bit with 1-2
 // channels at a sane rate, or no samples at all.
 std::optional<Sound> parseWave(const QByteArray &bytes);
+
+// The coding a "fmt " chunk of `size` bytes at `at` names: 1 for PCM, also in
+// the extensible header many recorders write (format 65534 with a PCM
+// sub-format).
+quint16 waveFormatTag(const QByteArray &bytes, qsizetype at, quint32 size);
+
+// The sound's samples, every channel in turn, on the 16-bit scale.
+qsizetype sampleCount(const Sound &sound);
+int sampleAt(const Sound &sound, qsizetype i);
+// An amplitude on the 16-bit scale in dB below full scale.
+double levelDbfs(double amplitude);
+
+// Below this level in its loudest 10 ms (dBFS) a sound is silence or hiss:
+// nothing a child hears as a word.
+constexpr double inaudibleLevel = -45;
+// Whether the sound holds anything to hear; the player passes over a
+// replacement that does not.
+bool audible(const Sound &sound);
 
 // Far above any recording of a word; larger files are refused unread.
 constexpr qint64 maxWaveFileSize = 16 * 1024 * 1024;

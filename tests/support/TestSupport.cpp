@@ -3,6 +3,7 @@
 #include "controls/Image.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPainterPath>
 #include <QTest>
 #include <QWindow>
@@ -160,4 +161,24 @@ QRectF inkOfText(const QFont &font, const QString &text) {
     QPainterPath outlines;
     outlines.addText(0, 0, font, text);
     return outlines.boundingRect();
+}
+
+#ifdef Q_OS_WIN
+OwnMediaFolder::OwnMediaFolder(const QString &scratch)
+    : path(scratch + "/Zemiko")
+    , variable("ProgramData")
+    , before(qgetenv(variable)) {
+    qputenv(variable, QDir::toNativeSeparators(scratch).toLocal8Bit());
+}
+#else
+OwnMediaFolder::OwnMediaFolder(const QString &scratch)
+    : path(scratch + "/zemiko")
+    , variable("XDG_DATA_HOME")
+    , before(qgetenv(variable)) {
+    qputenv(variable, scratch.toLocal8Bit());
+}
+#endif
+
+OwnMediaFolder::~OwnMediaFolder() {
+    qputenv(variable, before);
 }

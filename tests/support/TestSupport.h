@@ -106,3 +106,18 @@ void release(QWidget *widget, Qt::MouseButton button = Qt::LeftButton, QPoint po
 void doubleClick(QWidget *widget, QPoint pos = {2, 2});
 void click(QWidget *widget, Qt::MouseButton button = Qt::LeftButton, QPoint pos = {2, 2});
 } // namespace input
+
+// While it lives, the system's first folder of own media (the user's on Linux,
+// the one for all users on Windows) is `path`, below the scratch folder given.
+class OwnMediaFolder {
+public:
+    explicit OwnMediaFolder(const QString &scratch);
+    ~OwnMediaFolder();
+    OwnMediaFolder(const OwnMediaFolder &) = delete;
+    OwnMediaFolder &operator=(const OwnMediaFolder &) = delete;
+    QString path;
+
+private:
+    const char *variable;
+    QByteArray before;
+};

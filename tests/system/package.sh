@@ -3,8 +3,9 @@
 # AppStream validators, unpacked into a scratch root whose path has spaces, and
 # started through its installed `zemiko` command (found on PATH, as the desktop
 # entry starts it) from an unrelated folder, where it must find its pictures.
-# Started there without the command, the program must not find them: that shows
-# the check can fail.
+# Started there without the command, the program and the media check find them
+# from their own place; with the media moved away the program must not find
+# them: that shows the check can fail.
 # Arguments: the program, the repository root. Needs DISPLAY, xdotool, wmctrl,
 # dpkg-deb, lintian, desktop-file-validate, appstreamcli.
 set -uo pipefail
@@ -41,6 +42,8 @@ dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
 id="$(basename "$(ls "$root"/usr/share/applications/*.desktop)" .desktop)"
 for wanted in usr/bin/zemiko usr/bin/zemiko-check usr/share/zemiko/IMAGE usr/share/zemiko/WAVE \
     "usr/share/metainfo/$id.metainfo.xml" usr/share/doc/zemiko/copyright \
+    usr/share/doc/zemiko/recording.md usr/share/doc/zemiko/recording.az.md \
+    usr/share/man/man1/zemiko.1.gz usr/share/man/man1/zemiko-check.1.gz \
     "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
     [ -e "$root/$wanted" ] || fail "not in the package: $wanted"
 done
@@ -108,8 +111,19 @@ named="$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$id.deskto
     fail "the windows' class '$class' is not the desktop entry's StartupWMClass '$named'"
 end_program
 
-# The installed program itself, started from the same folder, lacks its media:
-# the first error report comes up while the windows are being created.
+# Typed in an unrelated folder, the media check checks the installed media
+# (and the user's own folder, here none) and says so.
+(cd "$elsewhere" && XDG_DATA_HOME="$scratch/no home" "$root/usr/bin/zemiko-check") \
+    >"$scratch/check.log" 2>&1 || fail "zemiko-check typed elsewhere: $(cat "$scratch/check.log")"
+grep -qF "  $root/usr/share/zemiko  (proqramla gələn / shipped)" "$scratch/check.log" ||
+    fail "zemiko-check typed elsewhere does not name the installed media: $(cat "$scratch/check.log")"
+grep -q "no-manual-page" "$scratch/lintian.log" && fail "lintian finds a command without a manual page"
+
+# The installed program itself, started from the same folder, finds its media
+# from its own place; with them moved away, the first error report comes up
+# while the windows are being created.
+run_through "$root/usr/libexec/zemiko/zemiko" "$elsewhere"
+mv "$root/usr/share/zemiko" "$root/usr/share/zemiko moved"
 (cd "$elsewhere" && exec "$root/usr/libexec/zemiko/zemiko") >"$output" 2>&1 &
 pid=$!
 reported() { [ "$(count "$menu")" -ge 2 ]; }

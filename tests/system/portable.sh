@@ -21,7 +21,8 @@ trap cleanup EXIT
 cmake --build "$build" --target portable >"$scratch/build.log" 2>&1 ||
     fail "the portable target: $(cat "$scratch/build.log")"
 gathered="$(ls -d "$build"/zemiko-*-portable)"
-for wanted in zemiko zemiko-check program/zemiko IMAGE WAVE LICENSES; do
+for wanted in zemiko zemiko-check program/zemiko IMAGE WAVE OWN/IMAGE OWN/WAVE LICENSES \
+    recording.md recording.az.md; do
     [ -e "$gathered/$wanted" ] || fail "not in the portable folder: $wanted"
 done
 same_media "$gathered"
@@ -38,5 +39,17 @@ version="${gathered##*/zemiko-}"
 answer="$(timeout 10 "$scratch/links/zemiko" --version 2>&1)"
 [ "$answer" = "Zemiko ${version%-portable}" ] ||
     fail "the start script does not pass its arguments on: '$answer'"
+# Each argument whole, blanks and all: the program names the one it does not take.
+answer="$(timeout 10 "$scratch/links/zemiko" "letters for Ayla.txt" 2>&1)" && status=0 || status=$?
+[ "$status" -eq 2 ] && [ "$(echo "$answer" | head -n 1)" = "zemiko: unexpected argument 'letters for Ayla.txt'" ] ||
+    fail "the start script splits an argument with blanks (status $status): '$answer'"
 run_through "$scratch/links/zemiko" "$scratch/some other folder"
+# Typed elsewhere, the media check reads what the portable program reads: its
+# own folder OWN, then its media, and no other.
+(cd "$scratch/some other folder" && "$stick/Zemiko/zemiko-check") >"$scratch/check.log" 2>&1 ||
+    fail "the portable media check typed elsewhere: $(cat "$scratch/check.log")"
+[ "$(grep -c '  (öz qovluq / own folder' "$scratch/check.log")" -eq 1 ] &&
+    grep -qF "  $stick/Zemiko/OWN  (öz qovluq / own folder)" "$scratch/check.log" &&
+    grep -qF "  $stick/Zemiko  (proqramla gələn / shipped)" "$scratch/check.log" ||
+    fail "the portable media check does not read the portable folder's own: $(cat "$scratch/check.log")"
 echo "PASS"

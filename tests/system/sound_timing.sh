@@ -46,4 +46,34 @@ hear "a sound plays whole" "$word" wait:1500 "$long" wait:6500
 whole "a word" 1
 whole "a sound longer than the server is given at once" 2
 
+# What the sink holds of the stream, from the server itself. The null sink
+# takes back what it has been given at a cut-off and renders far ahead of
+# its clock, so a stream asking it to play far ahead, or let go before its
+# sound has played out, is heard as it should be there most of the time; on
+# a sink that does neither (PipeWire's server does not take back) the cut-off
+# comes late and the sound's end is lost.
+echo "== what the sink holds"
+# Played without the listener, whose recorder asks the sink for a latency of its own.
+"$(dirname "$listen")/zemiko_play" "$short" wait:1500 >/dev/null 2>&1 &
+listener=$!
+streams() { pactl list sink-inputs short | wc -l; }
+for ((i = 0; i < 100 && $(streams) == 0; i++)); do sleep 0.05; done
+configured=$(pactl list sinks | sed -n 's/.*Latency: .*configured \([0-9]*\) usec.*/\1/p' | head -n 1)
+# Its sound plays 400 ms: the stream must still be there a little after.
+sleep 0.65
+left=$(streams)
+wait $listener || true
+if [ "${configured:-1e9}" -le 50000 ] 2>/dev/null; then
+    echo "PASS: the sink plays at most 50 ms ahead (configured ${configured} us)"
+else
+    echo "FAIL: the sink is asked to play ${configured:-?} us ahead, a cut-off would come that late"
+    failures=$((failures + 1))
+fi
+if [ "$left" -ge 1 ]; then
+    echo "PASS: the stream stays after its sound has played out"
+else
+    echo "FAIL: the stream was let go within 250 ms of its sound's end"
+    failures=$((failures + 1))
+fi
+
 exit $((failures > 0))

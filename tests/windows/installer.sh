@@ -57,11 +57,12 @@ for file in "$(installer)" "$folder/zemiko.exe" "$folder/zemiko-check.exe" "$fol
         fail "$(basename "$file") has version '$(file_version "$file")', not $version.0"
 done
 
-# The Start-menu folder as Windows sorts it: the program first, its removal last.
+# The Start-menu folder as Windows sorts it: the guides to recording a voice,
+# then the program, its media check and its removal last.
 menu_folder="$(find "$drive_c" -type d -name Zemiko -path '*Start Menu*' | head -n 1)"
 [ -n "$menu_folder" ] || fail "no Start-menu folder"
 entries="$(cd "$menu_folder" && ls | sed 's/\.lnk$//' | LC_ALL=C sort)"
-[ "$entries" = $'Zemiko\nZemiko media yoxlaması\nZemiko-nu sil' ] ||
+[ "$entries" = $'Recording a voice\nSəs yazmaq\nZemiko\nZemiko media yoxlaması\nZemiko-nu sil' ] ||
     fail "the Start-menu folder holds: $entries"
 shortcut="$menu_folder/Zemiko.lnk"
 [ -f "$drive_c/users/Public/Desktop/Zemiko.lnk" ] || fail "no desktop shortcut"

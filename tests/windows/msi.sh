@@ -45,7 +45,7 @@ done
 menu_folder="$(find "$drive_c" -type d -name Zemiko -path '*Start Menu*' | head -n 1)"
 [ -n "$menu_folder" ] || fail "no Start-menu folder"
 entries="$(cd "$menu_folder" && ls | sed 's/\.lnk$//' | LC_ALL=C sort)"
-[ "$entries" = $'Zemiko\nZemiko media check\nZemiko uninstall' ] ||
+[ "$entries" = $'Recording a voice\nRecording a voice, in Azerbaijani\nZemiko\nZemiko media check\nZemiko uninstall' ] ||
     fail "the Start-menu folder holds: $entries"
 [ -n "$(find "$drive_c/users" -path '*/Desktop/Zemiko.lnk')" ] || fail "no desktop shortcut"
 

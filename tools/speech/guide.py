@@ -26,8 +26,8 @@ WINDOWS = {
            "calendar": "Vaxt"},
 }
 HEADINGS = {
-    "en": ("File in the media folder", "Replaces", "Say", "Played in"),
-    "az": ("Media qovluğunda fayl", "Nəyi əvəz edir", "Deyin", "Harada səslənir"),
+    "en": ("File in your folder", "Replaces", "Say", "Played in"),
+    "az": ("Öz qovluğunuzda fayl", "Nəyi əvəz edir", "Deyin", "Harada səslənir"),
 }
 BUILT_IN = {"en": "built-in sound {}", "az": "daxili səs {}"}
 WORD = {"en": "the word recording", "az": "söz yazısı"}
@@ -41,7 +41,7 @@ def table(language: str) -> str:
         embedded = row.file.startswith("resources/wave/")
         replaces = BUILT_IN[language].format(Path(name).stem) if embedded else WORD[language]
         windows = ", ".join(WINDOWS[language][w] for w in row.windows)
-        lines.append(f"| `WAVE\\{name}` | {replaces} | {row.text} | {windows} |")
+        lines.append(f"| `WAVE/{name}` | {replaces} | {row.text} | {windows} |")
     return "\n".join(lines)
 
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// A file the check tells how to fix: the one the program reads now, and where
+// the fixed one goes so that the program reads it (absolute, '/'-separated).
+struct Fix {
+    QString from, to;
+};
+
+// The command of `pattern` ("sox {in} -b 16 {out}") for the system's own
+// shell, to run as printed from any folder: paths absolute and quoted where
+// they need it, the target's folder made first, and a file fixed in place
+// written beside it, then moved over it.
+QString fixCommand(const QString &pattern, const Fix &fix);

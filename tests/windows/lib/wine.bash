@@ -27,6 +27,9 @@ wineserver -w
 for link in "$WINEPREFIX/drive_c/users/$(whoami)"/*; do
     [ -L "$link" ] && rm "$link" && mkdir "$link"
 done
+# A program that crashes writes its stack to its output, which a failing test
+# shows, in place of Wine's crash dialog.
+wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
 
 drive_c="$WINEPREFIX/drive_c"
 installer() {

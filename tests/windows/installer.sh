@@ -14,7 +14,6 @@ build="$(realpath "$1")"
 repo="$2"
 source "$(dirname "$0")/lib/wine.bash"
 
-setting() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 maker="$(setting ZEMIKO_MAKER)"
 version="$(setting CMAKE_PROJECT_VERSION)"
 folder="$drive_c/Program Files/Zemiko"
@@ -59,11 +58,7 @@ done
 
 # The Start-menu folder as Windows sorts it: the guides to recording a voice,
 # then the program, its media check and its removal last.
-menu_folder="$(find "$drive_c" -type d -name Zemiko -path '*Start Menu*' | head -n 1)"
-[ -n "$menu_folder" ] || fail "no Start-menu folder"
-entries="$(cd "$menu_folder" && ls | sed 's/\.lnk$//' | LC_ALL=C sort)"
-[ "$entries" = $'Recording a voice\nSəs yazmaq\nZemiko\nZemiko media yoxlaması\nZemiko-nu sil' ] ||
-    fail "the Start-menu folder holds: $entries"
+start_menu_holds "Recording a voice" "Səs yazmaq" Zemiko "Zemiko media yoxlaması" "Zemiko-nu sil"
 shortcut="$menu_folder/Zemiko.lnk"
 [ -f "$drive_c/users/Public/Desktop/Zemiko.lnk" ] || fail "no desktop shortcut"
 

@@ -12,7 +12,6 @@ build="$(realpath "$1")"
 repo="$2"
 source "$(dirname "$0")/lib/wine.bash"
 
-setting() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 version="$(setting CMAKE_PROJECT_VERSION)"
 folder="$drive_c/Program Files/Zemiko"
 found=("$build"/packages/zemiko-*-windows-x64.msi)
@@ -42,11 +41,8 @@ done
 
 # Wine's Windows Installer puts the shortcuts of a per-machine package in the
 # user's Start menu and desktop, where Windows takes the common ones.
-menu_folder="$(find "$drive_c" -type d -name Zemiko -path '*Start Menu*' | head -n 1)"
-[ -n "$menu_folder" ] || fail "no Start-menu folder"
-entries="$(cd "$menu_folder" && ls | sed 's/\.lnk$//' | LC_ALL=C sort)"
-[ "$entries" = $'Recording a voice\nRecording a voice, in Azerbaijani\nZemiko\nZemiko media check\nZemiko uninstall' ] ||
-    fail "the Start-menu folder holds: $entries"
+start_menu_holds "Recording a voice" "Recording a voice, in Azerbaijani" Zemiko "Zemiko media check" \
+    "Zemiko uninstall"
 [ -n "$(find "$drive_c/users" -path '*/Desktop/Zemiko.lnk')" ] || fail "no desktop shortcut"
 
 # From an unrelated folder: the shortcut itself must lead the program to its media.

@@ -32,6 +32,8 @@ done
 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
 
 drive_c="$WINEPREFIX/drive_c"
+# A build setting, from the Windows build folder's cache.
+setting() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 installer() {
     local found=("$build"/packages/zemiko-*-windows-x64.exe)
     [ -f "${found[0]}" ] || fail "no installer in $build/packages (cpack makes it)"
@@ -41,6 +43,16 @@ portable_zip() {
     local found=("$build"/packages/zemiko-*-windows-x64.zip)
     [ -f "${found[0]}" ] || fail "no portable zip in $build/packages (cpack makes it)"
     echo "${found[0]}"
+}
+
+# Sets `menu_folder` to the program's Start-menu folder; it must hold the
+# given entries, in the order Windows sorts them.
+start_menu_holds() {
+    menu_folder="$(find "$drive_c" -type d -name Zemiko -path '*Start Menu*' | head -n 1)"
+    [ -n "$menu_folder" ] || fail "no Start-menu folder"
+    local entries
+    entries="$(cd "$menu_folder" && ls | sed 's/\.lnk$//' | LC_ALL=C sort)"
+    [ "$entries" = "$(printf '%s\n' "$@")" ] || fail "the Start-menu folder holds: $entries"
 }
 
 # A registry value as `reg query` prints it ("" when there is none).

@@ -33,6 +33,10 @@ Figures runOnce(const QString &program, const QStringList &arguments) {
     process.start(program, arguments);
     process.waitForReadyRead(30000);
     const double ms = clock.nsecsElapsed() / 1e6;
+    // A line can come in parts (under Wine it does): the figures are read
+    // once it is whole.
+    while (!process.canReadLine() && process.waitForReadyRead(30000)) {
+    }
     const QList<QByteArray> fields = process.readLine().trimmed().split(' ');
     process.waitForFinished(30000);
     if (fields.size() != 4) return {ms, -1, -1, -1};

@@ -3,8 +3,10 @@
 #include "ShownProbe.h"
 #include "Zemiko.h"
 #include "controls/Application.h"
+#include "controls/Scale.h"
 
 int main(int argc, char **argv) {
+    ctl::fitScaleToStartScreen(argc, argv); // as main() does
     QApplication app(argc, argv);
     const ctl::FontsAhead fonts; // as main() does
     ZemikoWindows windows;

@@ -32,12 +32,14 @@ await_running() {
     done
 }
 
+# The screen's size is display_size (WxH), 1280x1024 unless the caller sets it.
 start_display() {
     if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
         # Xvfb picks a free display number and writes it once it listens.
         local number
         number="$(mktemp)"
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+        Xvfb -displayfd 3 -screen 0 "${display_size:-1280x1024}x24" -nolisten tcp 3>"$number" \
+            >/dev/null 2>&1 &
         started_pids+=($!)
         await "the virtual display (Xvfb)" 30 test -s "$number" || return 1
         export DISPLAY=":$(head -n 1 "$number")"

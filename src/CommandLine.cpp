@@ -33,19 +33,36 @@ bool hasValueAfterEquals(const QString &option) {
                        [&](QLatin1StringView start) { return option.startsWith(start); });
 }
 
-const auto usage = R"(Usage: zemiko [Qt options]
+// How help is asked for on this system: on Windows its own programs take "/?".
+#ifdef Q_OS_WIN
+constexpr std::array helpSpellings = {"-h"_L1, "--help"_L1, "/?"_L1};
+#else
+constexpr std::array helpSpellings = {"-h"_L1, "--help"_L1};
+#endif
+constexpr std::array versionSpellings = {"-v"_L1, "--version"_L1};
+
+// One line of the usage: the spellings of an option, then what it does.
+QString usageLine(const auto &spellings, const char *what) {
+    QStringList names;
+    for (QLatin1StringView spelling : spellings)
+        names << spelling;
+    return u"  "_s + names.join(", "_L1).leftJustified(16) + QLatin1StringView(what) + u'\n';
+}
+
+QString usage() {
+    return uR"(Usage: zemiko [Qt options]
 
 Zemiko shows young children the Azerbaijani Latin alphabet, with numbers,
 colours and the calendar, in pictures, words and recorded speech. It opens
 a main menu and the alphabet board.
 
 The program has no options of its own but these two:
-  -h, --help     show this text and exit
-  -v, --version  show the version and exit
-
+)"_s + usageLine(helpSpellings, "show this text and exit") +
+           usageLine(versionSpellings, "show the version and exit") + uR"(
 Qt's standard options work, such as -platform offscreen, -display :1,
 -style fusion, -reverse and -qwindowgeometry 640x480+0+0.
-)"_L1;
+)"_s;
+}
 
 CommandLineAnswer ended(const QString &out) {
     return {false, 0, out, {}};
@@ -63,8 +80,14 @@ CommandLineAnswer readCommandLine(const QStringList &arguments) {
     enum class Asked { nothing, help, version } asked = Asked::nothing;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        const bool help = argument == "-h"_L1 || argument == "--help"_L1;
-        if (help || argument == "-v"_L1 || argument == "--version"_L1) {
+        // The end of the options: the program takes no other arguments.
+        if (argument == "--"_L1) {
+            if (++i < arguments.size())
+                return mistake(u"unexpected argument '%1'"_s.arg(arguments.at(i)));
+            break;
+        }
+        const bool help = listed(helpSpellings, argument);
+        if (help || listed(versionSpellings, argument)) {
             if (asked == Asked::nothing) asked = help ? Asked::help : Asked::version;
             continue;
         }
@@ -81,7 +104,7 @@ CommandLineAnswer readCommandLine(const QStringList &arguments) {
     }
     switch (asked) {
     case Asked::help:
-        return ended(usage);
+        return ended(usage());
     case Asked::version:
         return ended(u"Zemiko " ZEMIKO_VERSION "\n"_s);
     case Asked::nothing:

@@ -101,7 +101,10 @@ void ModuleWindow::FormKeyPress(QChar key) {
 }
 
 void ModuleWindow::FormResize() {
-    const QPoint pos = centeredPanelPos(clientSize(), panel->size());
+    // Where the panel is larger than the window it starts at the window's edge,
+    // so that the scroll bars reach all of it.
+    const QPoint centred = centeredPanelPos(clientSize(), panel->size());
+    const QPoint pos(std::max(0, centred.x()), std::max(0, centred.y()));
     panel->move(pos);
     // The surface grows past the client area where the panel sticks out, which
     // is what brings up the scroll bars.

@@ -5,6 +5,7 @@
 #include "controls/Errors.h"
 #include "controls/Image.h"
 #include "controls/Label.h"
+#include "controls/SameLook.h"
 #include "controls/Shape.h"
 #include "controls/SpeedButton.h"
 #include "controls/TextStrip.h"
@@ -185,10 +186,12 @@ bool isNumber(const QString &name) {
 void setDayHeaders(QCalendarWidget *calendar) {
     calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     const auto *grid = calendar->findChild<QTableView *>();
-    // Qt keeps each column at least as wide as its style's smallest header,
-    // which with the Windows style adds up to more than the 198 pixels; the
-    // columns share the width whatever the style.
+    // Qt keeps each column at least as wide, each row as high, as its style's
+    // smallest header, which with the Windows style adds up to more than the
+    // 198 x 160 pixels; the columns share the width, the rows the height,
+    // whatever the style.
     grid->horizontalHeader()->setMinimumSectionSize(0);
+    grid->verticalHeader()->setMinimumSectionSize(0);
     if (std::ranges::none_of(dayHeaders(grid), isNumber)) return;
     calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     // The columns share the width; in each, the item delegate keeps a focus
@@ -357,6 +360,10 @@ void TForm_VAXT::addCalendar() {
     MonthCalendar1->setGeometry(550, 414, 198, 160);
     // The same regional settings as the date and the clock beside it.
     MonthCalendar1->setLocale(regional);
+    // Windows' styles give the calendar taller rows than its 160 pixels hold,
+    // and mark neither today nor the other months' days as Linux does.
+    ctl::lookTheSameEverywhere(MonthCalendar1);
+    MonthCalendar1->setFirstDayOfWeek(regional.firstDayOfWeek());
     MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     setDayHeaders(MonthCalendar1);
     // Today rather than a fixed day long past: a calendar beside today's date

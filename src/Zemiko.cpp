@@ -24,7 +24,7 @@ void createWindow(std::vector<std::unique_ptr<QWidget>> &created, Window *&insta
     // Only the main menu ends the program when it closes, and only it has a
     // task-bar entry.
     instance->setAttribute(Qt::WA_QuitOnClose, created.size() == 1);
-    instance->setOffTaskBar(created.size() > 1);
+    if (created.size() > 1) instance->setTaskBarOwner(created.front().get());
     instance->create(visible);
 }
 

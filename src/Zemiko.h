@@ -13,6 +13,7 @@ class ZemikoWindows {
 public:
     ZemikoWindows();
     ~ZemikoWindows();
+    QWidget *mainWindow() const { return created.front().get(); }
 
 private:
     ctl::PicturesAhead decodedAhead;

@@ -1,6 +1,9 @@
 #include "CommandLine.h"
 #include "Zemiko.h"
 #include "controls/Application.h"
+#include "controls/DisplayOpening.h"
+#include "controls/Scale.h"
+#include "controls/SingleInstance.h"
 #include "media/MediaFolders.h"
 
 #include <QApplication>
@@ -34,7 +37,14 @@ int main(int argc, char *argv[]) {
         return answer.exitCode;
     }
 
+    // A second start (a child double-clicks again) brings the running
+    // program's windows to the front and ends.
+    ctl::SingleInstance instance;
+    if (!instance.isFirst()) return 0;
+    ctl::DisplayOpening display(arguments);
+    ctl::fitScaleToStartScreen(argc, argv);
     QApplication app(argc, argv);
+    display.opened();
     setInstalledMediaFolder(QApplication::applicationDirPath() + "/" ZEMIKO_INSTALLED_MEDIA);
     const ctl::FontsAhead fonts;
     // What the executable's version record says on the original platform: the
@@ -46,5 +56,6 @@ int main(int argc, char *argv[]) {
     // it is the windows' app id).
     QApplication::setDesktopFileName(QStringLiteral(ZEMIKO_APP_ID));
     ZemikoWindows windows;
+    instance.answerLaterStarts(windows.mainWindow());
     return app.exec();
 }

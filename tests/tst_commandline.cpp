@@ -78,6 +78,28 @@ void CommandLineTest::answers_data() {
     QTest::newRow("value -v") << QStringList{"-qwindowtitle", "-v"} << true << 0 << QString()
                               << QString();
 
+    // "--" ends the options; nothing may follow it, options neither.
+    QTest::newRow("--") << QStringList{"--"} << true << 0 << QString() << QString();
+    QTest::newRow("Qt's option, then --")
+        << QStringList{"-style", "fusion", "--"} << true << 0 << QString() << QString();
+    QTest::newRow("help before --")
+        << QStringList{"--help", "--"} << false << 0 << usage << QString();
+    QTest::newRow("option after --") << QStringList{"--", "--help"} << false << 2 << QString()
+                                     << mistake("unexpected argument '--help'");
+    QTest::newRow("argument after --") << QStringList{"--", "letters.txt"} << false << 2
+                                       << QString() << mistake("unexpected argument 'letters.txt'");
+    QTest::newRow("-- as a value")
+        << QStringList{"-qwindowtitle", "--"} << true << 0 << QString() << QString();
+
+    // Windows' own programs take "/?" for help; elsewhere it is a file name.
+#ifdef Q_OS_WIN
+    QTest::newRow("/?") << QStringList{"/?"} << false << 0 << usage << QString();
+    QTest::newRow("/? before -v") << QStringList{"/?", "-v"} << false << 0 << usage << QString();
+#else
+    QTest::newRow("/?") << QStringList{"/?"} << false << 2 << QString()
+                        << mistake("unexpected argument '/?'");
+#endif
+
     // Mistakes: said on standard error, exit status 2, no window.
     QTest::newRow("--foo") << QStringList{"--foo"} << false << 2 << QString()
                            << mistake("unknown option '--foo'");
@@ -120,8 +142,14 @@ void CommandLineTest::answers() {
 // The usage says the program has no options of its own and names Qt's.
 void CommandLineTest::helpNamesQtOptions() {
     const QString help = readCommandLine({"--help"}).out;
-    for (const char *part : {"no options of its own", "-h, --help", "-v, --version", "-platform",
-                             "-display", "-style"})
+#ifdef Q_OS_WIN
+    const char *const helpLine = "  -h, --help, /?  show this text and exit\n";
+#else
+    const char *const helpLine = "  -h, --help      show this text and exit\n";
+#endif
+    for (const char *part :
+         {"no options of its own", helpLine, "  -v, --version   show the version and exit\n",
+          "-platform", "-display", "-style"})
         QVERIFY2(help.contains(QLatin1String(part)), part);
     QVERIFY(help.endsWith(QLatin1Char('\n')));
 }

@@ -13,8 +13,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -119,6 +121,7 @@ private slots:
     void keyPreview();
     void hints();
     void hintOverInactiveWindow();
+    void hintPainted();
 };
 
 void TestControls::mouseButtons_data() {
@@ -603,6 +606,37 @@ void TestControls::hintOverInactiveWindow() {
     QTest::mouseMove(menu.windowHandle(), QPoint(50, 50));
     QTest::mouseMove(menu.windowHandle(), QPoint(52, 52));
     QTRY_COMPARE(QToolTip::text(), " vaxt");
+    QToolTip::hideText();
+}
+
+// A shown hint as the screen has it: the hint colour (light yellow) inside a
+// black border, its text in the program's face, on every system.
+void TestControls::hintPainted() {
+    ctl::installHints();
+    ctl::setHintHidePause(2147483647);
+    ctl::setHintColor(ctl::bgr(10289151));
+    const QColor lightYellow(0xFF, 0xFF, 0x9C), border(Qt::black);
+    Fixture f("speed");
+    f.control->setToolTip(" 1 2 3 ");
+    QHelpEvent help(QEvent::ToolTip, inside, f.control->mapToGlobal(inside));
+    QApplication::sendEvent(f.control, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QWidget *tip = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
+    QVERIFY(tip);
+    QVERIFY(QTest::qWaitForWindowExposed(tip));
+    QTest::qWait(100); // the first paint reaches the screen
+    const QImage shown = tip->screen()->grabWindow(tip->winId()).toImage();
+    QVERIFY(shown.width() > 4 && shown.height() > 4);
+    const int right = shown.width() - 1, bottom = shown.height() - 1;
+    for (const QPoint at : {QPoint(0, 0), QPoint(right, bottom), QPoint(right / 2, 0)})
+        QCOMPARE(shown.pixelColor(at), border);
+    for (const QPoint at : {QPoint(1, 1), QPoint(right - 1, bottom - 1), QPoint(1, bottom / 2)})
+        QCOMPARE(shown.pixelColor(at), lightYellow);
+    const QFontInfo face(tip->font());
+    QCOMPARE(face.family(), QFontInfo(ctl::designFont(12)).family());
+    QCOMPARE(face.pixelSize(), 12);
     QToolTip::hideText();
 }
 

@@ -330,7 +330,8 @@ private slots:
         input::click(Form_ElYazma->SpeedButtonC);
         QCOMPARE(media->embedded, QList<int>{3});
         QCOMPARE(reports->messages.size(), 1);
-        QCOMPARE(shownPicture(), QString(R"(IMAGE\B.JPG)"));
+        // Not B's picture beside the letter C.
+        QVERIFY(!Form_ElYazma->ImageElyazma2->hasPicture());
         QVERIFY(!speakerShown());
     }
 

@@ -444,8 +444,9 @@ private:
             QCOMPARE(failures.size(), 1);
             const QString expected = QDir::toNativeSeparators(message.arg(QDir::currentPath()));
             QVERIFY2(message.size() && failures[0].startsWith(expected), qPrintable(failures[0]));
-            QCOMPARE(image.picture(), previous);
-            QCOMPARE(centre(drawn), QColor(Qt::green));
+            // The picture before is not shown in place of the one that failed.
+            QVERIFY(image.picture().isNull());
+            QVERIFY2(!near(centre(drawn), Qt::green), qPrintable(centre(drawn).name()));
         }
     }
 };

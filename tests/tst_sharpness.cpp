@@ -17,7 +17,6 @@
 #include "controls/Panel.h"
 #include "controls/SpeedButton.h"
 #include "media/MediaPath.h"
-#include "media/Pictures.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -27,14 +26,6 @@
 #include <memory>
 
 namespace {
-
-// Pictures load for real; sounds are only noted.
-class PictureMedia : public RecordingMedia {
-public:
-    void loadPictureFile(const QString &mediaPath, ctl::Image &image) override {
-        loadPicture(mediaPath, image);
-    }
-};
 
 // One picture area of a window: where it lies in the window's device pixels
 // (the part no other control covers), and the partner it should show.
@@ -164,14 +155,8 @@ const Sources infoPictures{
     {"Image_Klaviatura_K", ":/art/info/klaviatura_k.gif"},
 };
 
-QWidget *window(const QString &name) {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == name) return w;
-    qFatal("no window %s", qPrintable(name));
-}
-
 Action click(const QString &window, const QString &control) {
-    return [=] { input::click(::control(::window(window), control)); };
+    return [=] { input::click(::control(topLevel(window), control)); };
 }
 
 Sources with(Sources sources, const QString &control, const QString &source) {
@@ -242,9 +227,9 @@ private slots:
         QTest::newRow("main menu")
             << "Hauptform" << Action() << Sources{{"Rand", ":/art/menu/Rand.png"}};
         QTest::newRow("board") << "Form_Tafel" << Action() << boardCells();
-        QTest::newRow("board, a word's picture")
-            << "Form_Tafel" << Action([] { input::move(control(window("Form_Tafel"), "ImageA")); })
-            << with(boardCells(), "Image32", R"(IMAGE\AYI.jpg)");
+        QTest::newRow("board, a word's picture") << "Form_Tafel" << Action([] {
+            input::move(control(topLevel("Form_Tafel"), "ImageA"));
+        }) << with(boardCells(), "Image32", R"(IMAGE\AYI.jpg)");
         QTest::newRow("handwriting")
             << "Form_ElYazma" << Action() << Sources{{"ImageElyazma2", R"(IMAGE\A.jpg)"}};
         QTest::newRow("numbers, a digit")
@@ -264,7 +249,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(Action, action);
         QFETCH(Sources, sources);
-        QWidget *shown = ::window(window);
+        QWidget *shown = topLevel(window);
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         if (action) action();

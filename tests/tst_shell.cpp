@@ -214,11 +214,12 @@ void TestShell::captions() {
 }
 
 // Sizes, title-bar buttons, colours and the place each window gets at
-// creation: left centred on the screen (negative where the screen is
-// narrower than the window), top as designed.
+// creation: left centred on the screen, top as designed, both within the
+// screen's available area.
 void TestShell::windowFrames() {
     start();
     const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+    const int screenHeight = QGuiApplication::primaryScreen()->availableGeometry().height();
     QCOMPARE(Hauptform->size(), QSize(664, 122));
     QCOMPARE(Hauptform->minimumSize(), Hauptform->maximumSize());
     // Shown, so framed as far as the platform frames it; where the top lands
@@ -250,8 +251,11 @@ void TestShell::windowFrames() {
 
     for (ModuleWindow *w : moduleWindows()) {
         QCOMPARE(w->size(), QSize(900, 741));
-        QCOMPARE(w->x(), ctl::Form::centeredLeft(screenWidth, w->outerWidth()));
-        if (!w->isVisible()) QCOMPARE(w->y(), 194);
+        // Wider than the screen: at its left edge, not past it; too tall to
+        // stand at top 194: moved up only as far as needed to lie within it.
+        QCOMPARE(w->x(), 0);
+        QVERIFY2(w->y() > 0 && w->y() < 194, qPrintable(QString::number(w->y())));
+        QVERIFY(w->y() + w->height() <= screenHeight);
         const Qt::WindowFlags flags = w->windowFlags();
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(flags & Qt::WindowMaximizeButtonHint);
@@ -488,7 +492,8 @@ void TestShell::centredPanel() {
 }
 
 // Every size change re-centres the main panel; where the window is smaller
-// than the panel, the panel moves past the edge and scroll bars appear.
+// than the panel, the panel starts at the window's edge and scroll bars reach
+// all of it, its top and left too.
 void TestShell::resizeKeepsPanelCentred() {
     start();
     ModuleWindow *w = Form_Tafel;
@@ -497,9 +502,11 @@ void TestShell::resizeKeepsPanelCentred() {
     QCOMPARE(w->mainPanel()->pos(), QPoint(1, 0));
 
     w->resize(801, 601);
-    QCOMPARE(w->mainPanel()->pos(), QPoint(-49, -70));
+    QCOMPARE(w->mainPanel()->pos(), QPoint(0, 0));
     QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
     QVERIFY(scroller->verticalScrollBar()->isVisible());
+    QCOMPARE(scroller->verticalScrollBar()->minimum(), 0);
+    QCOMPARE(scroller->widget()->size(), QSize(899, 741));
 
     w->resize(1280, 971);
     QCOMPARE(w->mainPanel()->pos(), QPoint(191, 115));

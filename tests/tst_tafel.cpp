@@ -349,8 +349,8 @@ private slots:
     }
 
     // Qt sends the control under the pointer a leave as a modal report opens;
-    // the pointer never left, so the preview stays up with its earlier picture
-    // until it really moves elsewhere.
+    // the pointer never left, so the preview stays up, with its word and no
+    // picture, until it really moves elsewhere.
     void reportBoxKeepsThePreview() {
         input::move(label("M"));
         media.missing << "IMAGE\\NAR.JPG";
@@ -360,7 +360,8 @@ private slots:
             QCOMPARE(boxes.shown, 1);
         }
         QVERIFY(board->Panel6->isVisible());
-        QCOMPARE(shownPath(board->Image31), QString("IMAGE\\MESE.JPG"));
+        QCOMPARE(board->TextName->text(), QString("nar"));
+        QVERIFY(!board->Image31->hasPicture());
         QCOMPARE(label("N")->fontColor(), ctl::colors::white);
         input::move(label("N"), QPoint(7, 7)); // still there: nothing left
         QCOMPARE(label("N")->fontColor(), ctl::colors::white);
@@ -380,7 +381,8 @@ private slots:
         QVERIFY(board->Panel6->isVisible());
         QCOMPARE(board->TextName->text(), QString("nar"));
         QCOMPARE(label("N")->fontColor(), ctl::colors::white);
-        QCOMPARE(shownPath(board->Image31), QString("IMAGE\\MESE.JPG"));
+        // Not the forest of "meşə" beside "nar".
+        QVERIFY(!board->Image31->hasPicture());
         input::move(label("N"), QPoint(6, 6));
         QCOMPARE(reports.messages.size(), 2);
     }

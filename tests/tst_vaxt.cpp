@@ -467,6 +467,64 @@ private slots:
         QCOMPARE(calendar->yearShown(), 2027);
     }
 
+    // The month calendar as drawn, read back from its pixels: January 2027 on
+    // 3 January, all six rows whole, today marked in the highlight colour of
+    // Linux, the other months' days greyed, the week starting on the locale's day.
+    // A cell is (row, column) of its table: row 0 the day names, column 0 the
+    // week numbers.
+    void drawnCalendar_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<Qt::DayOfWeek>("firstDay");
+        QTest::addColumn<QPoint>("today");      // 3 January
+        QTest::addColumn<QPoint>("lastDay");    // 31 January
+        QTest::addColumn<QPoint>("otherMonth"); // a day of December
+        QTest::addColumn<QPoint>("lastCell");   // the sixth row's last day
+        QTest::newRow("en_US") << QLocale("en_US") << Qt::Sunday << QPoint(1, 2) << QPoint(1, 6)
+                               << QPoint(1, 1) << QPoint(7, 6);
+        QTest::newRow("az_AZ") << QLocale("az_AZ") << Qt::Monday << QPoint(7, 1) << QPoint(7, 5)
+                               << QPoint(1, 1) << QPoint(7, 6);
+    }
+    void drawnCalendar() {
+        QFETCH(QLocale, locale);
+        QFETCH(Qt::DayOfWeek, firstDay);
+        QFETCH(QPoint, today);
+        QFETCH(QPoint, lastDay);
+        QFETCH(QPoint, otherMonth);
+        QFETCH(QPoint, lastCell);
+        const QColor linuxHighlight(48, 140, 198);
+        delete Form_VAXT;
+        clock.regional = locale;
+        clock.moment = QDateTime(QDate(2027, 1, 3), QTime(12, 0));
+        createWindow();
+        showWindow();
+        QCalendarWidget *calendar = Form_VAXT->MonthCalendar1;
+        QCOMPARE(calendar->firstDayOfWeek(), firstDay);
+        auto *grid = calendar->findChild<QTableView *>();
+        QVERIFY(grid);
+        const QImage drawn = grid->viewport()->grab().toImage();
+        const auto cell = [&](QPoint at) {
+            return grid->visualRect(grid->model()->index(at.y(), at.x()));
+        };
+        QCOMPARE(grid->model()->index(lastDay.y(), lastDay.x()).data().toString(), "31");
+        QVERIFY2(drawn.rect().contains(cell(lastCell)),
+                 qPrintable(QStringLiteral("the sixth row ends at %1 of %2 pixels")
+                                .arg(cell(lastCell).bottom() + 1)
+                                .arg(drawn.height())));
+        // The darkest pixel of a cell: its text.
+        const auto ink = [&](QPoint at) {
+            int darkest = 255;
+            const QRect r = cell(at);
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    darkest = std::min(darkest, qGray(drawn.pixel(x, y)));
+            return darkest;
+        };
+        QVERIFY2(ink(lastDay) < 100, qPrintable(QString::number(ink(lastDay))));
+        QVERIFY2(ink(otherMonth) > 150, qPrintable(QString::number(ink(otherMonth))));
+        const QRect marked = cell(today);
+        QCOMPARE(drawn.pixelColor(marked.topLeft() + QPoint(1, 1)), linuxHighlight);
+    }
+
     // The week-day headers read as week days in every locale, never as dates
     // (some give the digits 1 to 7 as their narrow day names), and each shows
     // whole in its column; the eight columns, week numbers and seven days,
@@ -566,7 +624,8 @@ private slots:
         QCOMPARE(strip(), QString(" 1. fəsil  Yaz"));
         QCOMPARE(media->embedded, QList<int>{54});
         QCOMPARE(reports->messages.size(), 1);
-        QCOMPARE(shownPicture(), QString(R"(image\Yanvar.jpg)"));
+        // Not January's picture beside spring.
+        QVERIFY(!Form_VAXT->Image1->hasPicture());
         QVERIFY(!speakerShown());
     }
 

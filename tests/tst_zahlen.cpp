@@ -101,6 +101,8 @@ void moveToTheLeftEdge() {
 bool isCentred() {
     const int screen = Form_Zahlen->screen()->geometry().width();
     const int left = Form_Zahlen->frameGeometry().x();
+    // A window wider than the screen stands at its left edge, never past it.
+    if (Form_Zahlen->width() > screen) return left == 0;
     return left == ctl::Form::centeredLeft(screen, Form_Zahlen->frameGeometry().width()) ||
            left == ctl::Form::centeredLeft(screen, Form_Zahlen->width());
 }
@@ -627,6 +629,7 @@ private slots:
 
     void missingDigitPicture() {
         input::click(numberButton(3));
+        QCOMPARE(shownPicture(), QString(R"(IMAGE\3.gif)"));
         media->missing << R"(IMAGE\4.gif)";
         media->clear();
         input::click(numberButton(4));
@@ -636,7 +639,8 @@ private slots:
         QCOMPARE(media->embedded, QList<int>{37});
         QCOMPARE(reports->messages.size(), 1);
         QVERIFY(Form_Zahlen->ImagePlus->isVisible());
-        QCOMPARE(shownPicture(), QString(R"(IMAGE\3.gif)"));
+        // Not three's picture beside four.
+        QVERIFY(!Form_Zahlen->ImagePlus->hasPicture());
     }
 
     // Hidden in the thousand view, the window comes back from the main menu tiled.

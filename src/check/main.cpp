@@ -12,6 +12,7 @@
 #include "Tafel.h"
 #include "VAXT.h"
 #include "Zahlen.h"
+#include "check/Console.h"
 #include "check/FileCheck.h"
 #include "check/UnreadFiles.h"
 #include "media/Sounds.h"
@@ -20,13 +21,6 @@
 #include <QDir>
 #include <QHash>
 #include <QSet>
-#include <cstdio>
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -70,20 +64,12 @@ replace them, the pictures' @2x twins, and files the program does not read.
 }
 
 void out(const QString &text) {
-    std::fputs(text.toUtf8().constData(), stdout);
+    console::write(stdout, text);
 }
 
 void err(const QString &text) {
-    std::fputs(text.toUtf8().constData(), stderr);
+    console::write(stderr, text);
     std::fflush(stderr);
-}
-
-bool terminal() {
-#ifdef Q_OS_WIN
-    return _isatty(_fileno(stderr));
-#else
-    return isatty(fileno(stderr));
-#endif
 }
 
 // A counter that rewrites itself on a terminal; elsewhere (a log, a pipe) a
@@ -97,14 +83,16 @@ public:
     }
     void step() {
         ++done;
-        if (live) err(QString("\rYoxlanılır / Checking %1/%2").arg(done).arg(total));
+        if (live) err(QLatin1Char('\r') + counter());
     }
-    ~Progress() {
-        if (live) err("\r\033[K");
+    // Before the report: the counter goes, its line is the report's.
+    void end() {
+        if (live) console::eraseLine(stderr, counter().size());
     }
 
 private:
-    const bool live = terminal();
+    QString counter() const { return QString("Yoxlanılır / Checking %1/%2").arg(done).arg(total); }
+    const bool live = console::isTerminal(stderr);
     const int total;
     int done = 0;
 };
@@ -251,6 +239,7 @@ int run(const CheckedMedia &media) {
     if (!unread.isEmpty())
         report += "\nProqramın oxumadığı fayllar\nFiles the program does not read\n" +
                   findingLines(unread);
+    progress.end();
     out(replacements(windowItems, media) + report);
     out(QString("\nNəticə: %1.\nResult: %2.\n")
             .arg(counted(errors, warnings, true), counted(errors, warnings, false)));
@@ -269,9 +258,6 @@ int usageMistake(const QString &what) {
 
 int main(int argc, char *argv[]) {
     QCoreApplication application(argc, argv);
-#ifdef Q_OS_WIN
-    SetConsoleOutputCP(CP_UTF8);
-#endif
     setInstalledMediaFolder(QCoreApplication::applicationDirPath() + "/" ZEMIKO_INSTALLED_MEDIA);
     QStringList folders;
     bool options = true;
@@ -313,5 +299,7 @@ int main(int argc, char *argv[]) {
         if (QDir(folder).canonicalPath() != QDir(program.shipped).canonicalPath())
             media = {{{}, folder}, folder};
     }
-    return run(media);
+    const int status = run(media);
+    console::waitIfOwnConsole();
+    return status;
 }

@@ -1,5 +1,7 @@
 #include "controls/Application.h"
 
+#include "controls/SameLook.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHelpEvent>
@@ -34,9 +36,11 @@ class HintFilter : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Show && watched->inherits("QTipLabel")) {
-            // On Windows a new hint box ends up in the system's colours (its
-            // styles polish it so): the program's hint colour goes back on as it shows.
-            static_cast<QWidget *>(watched)->setPalette(QToolTip::palette());
+            // Windows' styles paint a hint box in the system's colours, whatever
+            // its palette: it is drawn as on Linux, in the program's hint colour.
+            auto *tip = static_cast<QWidget *>(watched);
+            tip->setStyle(plainStyle());
+            tip->setPalette(QToolTip::palette());
             return false;
         }
         if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) return false;
@@ -90,6 +94,8 @@ void installHints() {
     static HintFilter *filter = nullptr;
     if (filter) return;
     filter = new HintFilter;
+    // Windows gives hints the system's face, missing in many a system.
+    QToolTip::setFont(designFont(standardTextHeight));
     filter->setParent(qApp);
     qApp->installEventFilter(filter);
 }

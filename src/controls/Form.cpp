@@ -8,14 +8,16 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
+#include <algorithm>
 #include <utility>
 
 namespace ctl {
 
 namespace {
-// Frame width added by the window manager, learnt from the windows it framed;
-// a window not yet shown has no frame of its own to ask.
-int knownFrameWidth = 0;
+// The frame the window manager adds, learnt from the windows it framed; a
+// window not yet shown has no frame of its own to ask.
+QMargins knownFrame;
 // The key event that the preview is handing on to its control itself.
 const QEvent *forwarding = nullptr;
 } // namespace
@@ -40,7 +42,22 @@ void Form::create(bool visible) {
 
 int Form::outerWidth() const {
     const int framed = frameGeometry().width();
-    return framed > width() ? framed : width() + knownFrameWidth;
+    return framed > width() ? framed : width() + knownFrame.left() + knownFrame.right();
+}
+
+QSize Form::outerSize() const {
+    const QSize framed = frameGeometry().size();
+    return framed.height() > height() ? framed : size().grownBy(knownFrame);
+}
+
+void Form::keepWithinAvailableArea() {
+    const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect area = display->availableGeometry();
+    const QSize outer = outerSize();
+    // Up (or left) as far as needed, and never past the top (or left) edge.
+    const int left = std::max(area.left(), std::min(x(), area.right() + 1 - outer.width()));
+    const int top = std::max(area.top(), std::min(y(), area.bottom() + 1 - outer.height()));
+    if (QPoint(left, top) != pos()) move(left, top);
 }
 
 void Form::CenterHorizontally() {
@@ -48,7 +65,8 @@ void Form::CenterHorizontally() {
     // the state (and where a restore takes it back to).
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
-    move(centeredLeft(display->geometry().width(), outerWidth()), y());
+    move(display->geometry().left() + centeredLeft(display->geometry().width(), outerWidth()), y());
+    keepWithinAvailableArea();
     // Before its first show a window has no frame, so its outer width was a
     // guess: centre it once more when the window manager has framed it.
     recentreWhenFramed = frameGeometry().width() == width();
@@ -66,9 +84,10 @@ void Form::resizeEvent(QResizeEvent *event) {
 
 void Form::moveEvent(QMoveEvent *event) {
     QWidget::moveEvent(event);
-    const int frame = frameGeometry().width() - width();
-    if (frame <= 0) return;
-    knownFrameWidth = frame;
+    if (frameGeometry().width() <= width()) return;
+    knownFrame = QMargins(x() - geometry().x(), y() - geometry().y(),
+                          frameGeometry().right() - geometry().right(),
+                          frameGeometry().bottom() - geometry().bottom());
     const bool placedByState = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     if (std::exchange(recentreWhenFramed, false) && !placedByState) CenterHorizontally();
 }
@@ -77,7 +96,12 @@ void Form::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     // Before the window is mapped, so the window manager sees it at once; a
     // window manager drops the state when the window is hidden.
-    if (offTaskBar) keepOffTaskBar(this);
+    if (taskBarOwner) keepOffTaskBar(this, taskBarOwner);
+    // Moved to a screen of another size or scale, the window places itself there again.
+    if (windowHandle() && !screenWatched) {
+        screenWatched = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { CenterHorizontally(); });
+    }
     // A platform that moves the focus nowhere when the active window hides
     // (the offscreen one) keeps it as its focus window while hidden, and then
     // never tells that it became active again: shown, it has.

@@ -19,15 +19,22 @@ public:
     static int centeredLeft(int screenWidth, int outerWidth) {
         return (screenWidth - outerWidth) / 2;
     }
+    // Centres the window across its screen, then keeps it within the screen's
+    // available area. A maximised window stays where its state puts it.
     void CenterHorizontally();
     void setKeyPreview(bool on) { keyPreview = on; }
     // The window's width with its frame, as far as the window manager has told.
     int outerWidth() const;
+    QSize outerSize() const;
+    // Moves the window up (and left) as far as needed to lie within its
+    // screen's available area (without task bar and panels), never past its
+    // top or left edge.
+    void keepWithinAvailableArea();
     // Creates the window: runs FormCreate, then shows it if its design is visible.
     void create(bool visible);
     // Keeps the window out of the task bar: the program has one entry there,
-    // its main window's. It still has its own title bar.
-    void setOffTaskBar(bool off) { offTaskBar = off; }
+    // its main window's (the owner). It still has its own title bar.
+    void setTaskBarOwner(QWidget *owner) { taskBarOwner = owner; }
     // Closing only hides the window, as it does every window but the main one.
     void setHideOnClose(bool hide) { hideOnClose = hide; }
 
@@ -48,10 +55,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool offTaskBar = false;
+    QWidget *taskBarOwner = nullptr;
     bool hideOnClose = false;
     bool keyPreview = false;
     bool recentreWhenFramed = false;
+    bool screenWatched = false;
 };
 
 } // namespace ctl

@@ -167,9 +167,9 @@ const QImage &Image::picture() const {
         decoded = embeddedPicture(encoded.resource, devicePixelRatioF());
     else
         decoded = decode(encoded, reason);
-    if (!decoded.isNull()) {
-        source = decoded;
-    } else if (encoded.failure) {
+    // A picture that does not decode leaves nothing: the one before is another's.
+    source = decoded;
+    if (decoded.isNull() && encoded.failure) {
         // Decoding happens while painting, no place for a modal report: it
         // comes as soon as the paint is over.
         QMetaObject::invokeMethod(

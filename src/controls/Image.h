@@ -35,8 +35,8 @@ public:
     // picks the variant for its device pixel ratio then (embeddedPicture).
     void setEmbeddedPicture(const QString &resource);
     // A picture read from a file and checked, decoded likewise. Should it not
-    // decode even so, the control keeps the picture it had, and what `failure`
-    // makes of the decoder's reason goes to the standard error report.
+    // decode even so, the control shows nothing, and what `failure` makes of
+    // the decoder's reason goes to the standard error report.
     // `twoTimes`, when given, is the same picture at twice the resolution,
     // tried first; should it not decode, the picture is shown without a word.
     using Failure = std::function<QString(const QString &reason)>;

@@ -1,5 +1,7 @@
 #include "controls/Panel.h"
 
+#include "controls/EvenLines.h"
+
 #include <QPainter>
 
 namespace ctl {
@@ -33,25 +35,14 @@ void Panel::setBevelEdges(Qt::Edges bevelEdges) {
 void Panel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), fill);
-    QRect r = rect();
-    auto frame = [&](const QColor &topLeft, const QColor &bottomRight, Qt::Edges sides) {
-        const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
-        painter.setPen(topLeft);
-        if (sides & Qt::TopEdge) painter.drawLine(x1, y1, x2, y1);
-        if (sides & Qt::LeftEdge) painter.drawLine(x1, y1, x1, y2);
-        painter.setPen(bottomRight);
-        if (sides & Qt::BottomEdge) painter.drawLine(x1, y2, x2, y2);
-        if (sides & Qt::RightEdge) painter.drawLine(x2, y1, x2, y2);
-        r.adjust(1, 1, -1, -1);
-    };
+    DeviceFrame frame(painter, rect());
     auto bevel = [&](Bevel b) {
         const QColor light = fill.lighter(160), dark = fill.darker(200);
-        if (b == Bevel::Raised) frame(light, dark, edges);
-        if (b == Bevel::Lowered) frame(dark, light, edges);
+        if (b == Bevel::Raised) frame.ring(light, dark, edges);
+        if (b == Bevel::Lowered) frame.ring(dark, light, edges);
     };
     // The bevel edges choose the bevels' sides only: a single border has four.
-    if (border)
-        frame(Qt::black, Qt::black, Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+    if (border) frame.ring(Qt::black, Qt::black, allEdges);
     bevel(outer);
     bevel(inner);
 }

@@ -1,5 +1,7 @@
 #include "controls/RichEdit.h"
 
+#include "controls/EvenLines.h"
+
 #include <QPainter>
 
 namespace ctl {
@@ -62,8 +64,8 @@ void RichEdit::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), background);
     // A flat box: one dark line around it.
-    painter.setPen(QColor(105, 105, 105));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QColor edge(105, 105, 105);
+    DeviceFrame(painter, rect()).ring(edge, edge, allEdges);
     painter.setPen(textColor);
     painter.setFont(font());
     const int spacing = painter.fontMetrics().lineSpacing();

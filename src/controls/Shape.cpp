@@ -1,5 +1,7 @@
 #include "controls/Shape.h"
 
+#include "controls/EvenLines.h"
+
 #include <QPainter>
 
 namespace ctl {
@@ -8,7 +10,6 @@ Shape::Shape(QWidget *parent, const QString &name, const QRect &geometry)
     : QWidget(parent) {
     setObjectName(name);
     setGeometry(geometry);
-    outline.setJoinStyle(Qt::MiterJoin);
 }
 
 void Shape::setPen(const QColor &color, int width) {
@@ -34,12 +35,11 @@ bool Shape::event(QEvent *e) {
 
 void Shape::paintEvent(QPaintEvent *) {
     QPainter painter(this);
+    if (!clear) painter.fillRect(rect(), fill);
     // The pen lies inside the control, as wide pens do on the original shapes.
-    const int w = outline.width();
-    const QRectF r = QRectF(rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
-    painter.setPen(outline);
-    painter.setBrush(clear ? QBrush(Qt::NoBrush) : QBrush(fill));
-    painter.drawRect(r);
+    if (outline.width() > 0)
+        DeviceFrame(painter, rect())
+            .ring(outline.color(), outline.color(), allEdges, outline.width());
 }
 
 } // namespace ctl

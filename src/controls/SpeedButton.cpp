@@ -1,5 +1,7 @@
 #include "controls/SpeedButton.h"
 
+#include "controls/EvenLines.h"
+
 #include "controls/Image.h"
 
 #include <QEvent>
@@ -82,7 +84,6 @@ bool SpeedButton::event(QEvent *e) {
 void SpeedButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const bool sunken = down || mouse.leftHeld();
-    const QRect r = rect().adjusted(0, 0, -1, -1);
     // A flat button that stays down shows the platform's face for it, a light
     // dither of highlight and button face, while the pointer is not over it:
     // any caption colour stays readable on it, where the panel's colour
@@ -94,12 +95,7 @@ void SpeedButton::paintEvent(QPaintEvent *) {
     if (sunken || hovered) {
         // Flat buttons show their edge only while pointed at or down.
         const QColor light(255, 255, 255, 180), dark(0, 0, 0, 140);
-        painter.setPen(sunken ? dark : light);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(sunken ? light : dark);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
+        DeviceFrame(painter, rect()).ring(sunken ? dark : light, sunken ? light : dark, allEdges);
     }
     const QPoint shift = sunken ? QPoint(1, 1) : QPoint(0, 0);
     if (const QPixmap &face = glyph(); !face.isNull()) {

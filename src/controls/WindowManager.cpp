@@ -2,12 +2,15 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #ifdef Q_OS_WIN
 
-// Windows lists a window that has no owner in the task bar; the design's
-// windows have none, and the program lives with one entry per window there.
-void ctl::keepOffTaskBar(QWidget *) {}
+// Qt makes a window's transient parent its owner as it shows the window.
+void ctl::keepOffTaskBar(QWidget *window, QWidget *owner) {
+    owner->winId();
+    window->windowHandle()->setTransientParent(owner->windowHandle());
+}
 
 #else
 
@@ -27,7 +30,8 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name) {
 }
 } // namespace
 
-void keepOffTaskBar(QWidget *window) {
+// The owner is left out: a transient window would stay above it.
+void keepOffTaskBar(QWidget *window, QWidget *) {
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection) return; // not on X11

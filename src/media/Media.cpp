@@ -1,5 +1,6 @@
 #include "media/Media.h"
 
+#include "controls/Image.h"
 #include "media/AudioOutput.h"
 #include "media/Pictures.h"
 #include "media/Sounds.h"
@@ -32,4 +33,13 @@ Media &media() {
 
 void setMedia(Media *replacement) {
     replaced = replacement;
+}
+
+void LoadPictureFile(const QString &mediaPath, ctl::Image *image) {
+    try {
+        media().loadPictureFile(mediaPath, *image);
+    } catch (...) {
+        image->setPicture({});
+        throw;
+    }
 }

@@ -20,7 +20,7 @@ public:
     // Starts the recording at a media path ("WAVE\AYI.wav") likewise.
     virtual void playSoundFile(const QString &mediaPath) = 0;
     // Reads the picture at a media path ("IMAGE\AYI.jpg") into the image. On
-    // failure throws ctl::Error and leaves the image's picture as it was.
+    // failure throws ctl::Error.
     virtual void loadPictureFile(const QString &mediaPath, ctl::Image &image) = 0;
 };
 
@@ -35,6 +35,6 @@ inline void PlayEmbeddedSound(int number) {
 inline void PlaySoundFile(const QString &mediaPath) {
     media().playSoundFile(mediaPath);
 }
-inline void LoadPictureFile(const QString &mediaPath, ctl::Image *image) {
-    media().loadPictureFile(mediaPath, *image);
-}
+// A picture that cannot be shown leaves the image empty, whichever media
+// failed: the picture shown before is another word's.
+void LoadPictureFile(const QString &mediaPath, ctl::Image *image);

@@ -289,7 +289,7 @@ void loadPicture(const QString &mediaPath, ctl::Image &image) {
         // Most windows start hidden: their pictures wait to be decoded until
         // they are first painted. A file whose header reads and whose size is
         // within the limit decodes then; should it fail even so, the image
-        // reports it then and keeps its picture.
+        // reports it then and shows nothing.
         image.setEncodedPicture(
             picture.encoded(),
             [path = picture.path](const QString &reason) { return unreadable(path, reason); },

@@ -9,7 +9,7 @@ class Image;
 
 // Reads the picture at a media path into the image, deciding the format by
 // content. Throws ctl::Error naming the full path when the file cannot be
-// opened or decoded; the image then keeps its picture.
+// opened or decoded.
 void loadPicture(const QString &mediaPath, ctl::Image &image);
 
 // Why a picture file's bytes cannot be shown, as the loader decides.

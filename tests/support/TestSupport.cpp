@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "controls/Image.h"
+#include "media/Pictures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,6 +31,16 @@ void RecordingMedia::loadPictureFile(const QString &mediaPath, ctl::Image &image
     picture.fill(qHash(mediaPath));
     picture.setText("path", mediaPath);
     image.setPicture(picture);
+}
+
+void PictureMedia::loadPictureFile(const QString &mediaPath, ctl::Image &image) {
+    loadPicture(mediaPath, image);
+}
+
+QWidget *topLevel(const QString &name) {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == name) return w;
+    qFatal("no window %s", qPrintable(name));
 }
 
 void RecordingMedia::clear() {

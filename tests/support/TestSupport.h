@@ -30,6 +30,13 @@ public:
     void clear();
 };
 
+// Loads pictures for real, from the media folders in the current directory;
+// sounds are only noted.
+class PictureMedia : public RecordingMedia {
+public:
+    void loadPictureFile(const QString &mediaPath, ctl::Image &image) override;
+};
+
 // Also notes with every embedded sound whether the window's loudspeaker
 // picture was up as the sound started.
 class SpeakerMedia : public RecordingMedia {
@@ -71,6 +78,9 @@ private:
     ReportRecorder &recorder;
     QTimer closer;
 };
+
+// Finds a top-level window by its objectName; fails the test if absent.
+QWidget *topLevel(const QString &name);
 
 // Finds a control of a window by its objectName; fails the test if absent.
 template <class T = QWidget> T *control(QWidget *window, const QString &name) {

@@ -60,6 +60,7 @@ answers 0 out '^Zemiko 2\.2\.1$' --version
 answers 0 out '^Zemiko 2\.2\.1$' -platform offscreen -v
 answers 2 err "^zemiko: unknown option '--foo'$" --foo
 answers 2 err "^Try 'zemiko --help'" letters.txt
+answers 2 err "^zemiko: unexpected argument '--help'$" -- --help
 
 # No display at all: the answer needs none.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$zemiko" --version >"$output" 2>&1
@@ -67,6 +68,33 @@ status=$?
 [ "$status" -eq 0 ] && grep -qx 'Zemiko 2\.2\.1' "$output" ||
     fail "--version without a display: exit status $status"
 echo "PASS: --version without a display"
+
+# No display to open: said plainly in both languages, exit status 1, where Qt
+# aborts (134) advising to reinstall. A display number nothing serves:
+free=90
+while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
+# no_display WHAT REASON ENV...: the program started with the environment.
+no_display() {
+    local what="$1" reason="$2"
+    shift 2
+    (cd "$repo/media" && exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$zemiko") \
+        >"$output" 2>"$errors" &
+    pid=$!
+    wait_for "the answer $what" 5 ended
+    wait "$pid"
+    local got=$?
+    pid=""
+    [ "$got" -eq 1 ] || fail "$what: exit status $got, wanted 1: $(cat "$errors")"
+    grep -qx "zemiko: Ekran açıla bilmədi: .*\\." "$errors" &&
+        grep -qx "zemiko: No display could be opened: $reason\\." "$errors" ||
+        fail "$what: not said plainly: $(cat "$errors")"
+    ! grep -q "Reinstalling" "$errors" || fail "$what: Qt's advice came: $(cat "$errors")"
+    [ ! -s "$output" ] || fail "$what: unexpected output: $(cat "$output")"
+    echo "PASS: $what"
+}
+no_display "with DISPLAY at no display" "the display DISPLAY=:$free does not answer" DISPLAY=":$free"
+no_display "with no DISPLAY nor WAYLAND_DISPLAY" \
+    "none is named (neither DISPLAY nor WAYLAND_DISPLAY is set)" -u DISPLAY
 
 # On the offscreen platform the program runs, with no window on the display,
 # until it is ended.
@@ -82,7 +110,8 @@ pid=""
 echo "PASS: -platform offscreen runs"
 
 # Qt's X11 options with their values: the start windows come, named as asked.
-(cd "$repo/media" && exec "$zemiko" -display "$DISPLAY" -style fusion -name zemiko-named) \
+# "--" ends the options.
+(cd "$repo/media" && exec "$zemiko" -display "$DISPLAY" -style fusion -name zemiko-named --) \
     >"$output" 2>&1 &
 pid=$!
 wait_for "main menu shown" 20 alive present "$menu"

@@ -149,8 +149,9 @@ run_rows() {
 
 # The numbers window loads a digit's GIF on its click. 7.gif cut short at
 # several points: a click on 3, then on 7, brings up the report, and the
-# picture of 3 stays. The whole 7 first, which gives no report and a picture
-# other than 3's, so that the rows could fail.
+# picture is left empty (the chart shows through), never the picture of 3
+# beside 7. The whole 7 first, which gives no report and a picture other than
+# 3's, so that the rows could fail.
 digit() { xdotool mousemove $((nx + 4 + 2 + 26)) $((ny + 4 + 2 + 31 * (19 - $1) + 15)) click 1; }
 # A fingerprint of what the picture at 283,148 (447 x 315) shows.
 digit_picture() {
@@ -158,6 +159,7 @@ digit_picture() {
         md5sum
 }
 showing() { [ "$(digit_picture)" = "$1" ]; }
+not_showing() { ! showing "$1"; }
 
 cut_gif_rows() {
     local seven="$work/media/IMAGE/7.gif" three percent
@@ -181,8 +183,8 @@ cut_gif_rows() {
         wait_for "the report for 7.gif cut to $percent %" 1 alive reports
         xdotool key --clearmodifiers Return
         wait_for "the report for 7.gif cut to $percent % closed" 5 alive shown "$menu"
-        wait_for "the picture of 3 after 7.gif cut to $percent %" 2 alive showing "$three"
-        echo "PASS: 7.gif cut to $percent % gives its report and the picture of 3 stays"
+        wait_for "the picture of 3 gone after 7.gif cut to $percent %" 2 alive not_showing "$three"
+        echo "PASS: 7.gif cut to $percent % gives its report and leaves the picture empty"
     done
     restore "$seven" "$work/seven"
     end_program

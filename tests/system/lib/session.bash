@@ -100,6 +100,19 @@ geometry() {
     echo "$w $h $((x - left)) $((y - top)) $((w + left + right))"
 }
 
+# Whether the window manager has framed a window yet.
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }
+# Whether a window's frame lies within the work area the window manager reports
+# (_NET_WORKAREA, its first desktop's).
+in_work_area() {
+    local w h left top width frame_top frame_bottom area_l area_t area_w area_h
+    read -r w h left top width < <(geometry "$1")
+    read -r _ _ frame_top frame_bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r area_l area_t area_w area_h _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
+    ((left >= area_l && top >= area_t && left + width <= area_l + area_w &&
+        top + frame_top + h + frame_bottom <= area_t + area_h))
+}
+
 # The colour of one screen pixel as "r g b" (0..255).
 pixel() {
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
@@ -107,6 +120,12 @@ pixel() {
 }
 
 # Where a window's client area starts on the screen: "x y".
+# one_colour WxH+X+Y: the screen's area is of one colour, as an empty picture
+# area on its panel is, and no picture is.
+one_colour() {
+    [ "$(import -window root -crop "$1" -format %k info: 2>/dev/null)" = 1 ]
+}
+
 client_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
         END {print x, y}'

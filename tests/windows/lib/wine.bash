@@ -116,7 +116,11 @@ report_text() {
 }
 
 # The main menu's end button, right of the five module buttons.
+# With the main menu in front first: Wine passes a first click on a window
+# behind another only to bring it to the front.
 press_end_button() {
+    menu_in_front() { xdotool windowactivate "$menu_id" 2>/dev/null; [ "$(xdotool getactivewindow)" = "$menu_id" ]; }
+    wait_for "the main menu in front" 10 alive menu_in_front
     xdotool mousemove --window "$menu_id" 602 62 click 1
 }
 

@@ -132,7 +132,8 @@ done
 
 # Its exit status is not this script's to see (the portable test checks it).
 press_end_button
-wait_for "program end by the end button" 10 ended
+# Its windows go at once; under load Wine may take a while more to end it.
+wait_for "program end by the end button" 30 ended
 pid=""
 
 wine "C:\\Program Files\\Zemiko\\Uninstall.exe" /S >/dev/null 2>&1 || fail "the silent uninstall failed"

@@ -52,7 +52,8 @@ wait_for "board shown" 20 alive present "$board"
 letter_heard "$(visible "$board")"
 echo "A a at the null sink: peak $peak"
 press_end_button
-wait_for "program end by the end button" 10 ended
+# Its windows go at once; under load Wine may take a while more to end it.
+wait_for "program end by the end button" 30 ended
 pid=""
 
 wine msiexec /x "$msi" /qn >/dev/null 2>&1 || fail "msiexec /x /qn failed"

@@ -51,6 +51,10 @@ start_by_shortcut "$(winepath -w "$menu_folder/Zemiko.lnk")"
 wait_for "board shown" 20 alive present "$board"
 letter_heard "$(visible "$board")"
 echo "A a at the null sink: peak $peak"
+# Ended once the sound is over: ended while it plays, the program now and
+# then stays behind its closed windows under Wine, which is not this test's.
+sound_over() { ! pactl list short sink-inputs 2>/dev/null | grep -q .; }
+wait_for "the end of A a's sound" 20 alive sound_over
 press_end_button
 # Its windows go at once; under load Wine may take a while more to end it.
 wait_for "program end by the end button" 30 ended

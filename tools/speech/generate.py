@@ -4,6 +4,10 @@
     tools/speech/generate.py                  every recording in the table
     tools/speech/generate.py FILE...          only these (paths as in the table)
     tools/speech/generate.py --ipa            show what espeak-ng will say, as IPA
+    tools/speech/generate.py --out DIR        write DIR/WAVE/<name> instead, e.g. to try
+                                              a change or to compare voices by ear
+    tools/speech/generate.py --plain --out DIR   espeak-ng's plain voice reading the
+                                              bare texts, to compare the table's voice with
 
 Each recording is spoken by espeak-ng, or taken from recorded/<name> where a
 person has recorded it, then trimmed, brought to a common loudness, faded at
@@ -25,7 +29,7 @@ ROOT = Path(__file__).resolve().parents[2]
 TABLE = Path(__file__).with_name("recordings.tsv")
 RECORDED = Path(__file__).with_name("recorded")
 
-VOICE = "az+f4"  # female; of the female variants the one with the longest single vowels
+VOICE = "az"  # no variant: a recogniser hears it far better than any female variant
 PITCH = 65  # a little higher than the default 50, closer to a teacher talking to children
 
 # channels, sample rate
@@ -62,9 +66,11 @@ def read_table() -> list[Row]:
     return rows
 
 
-def espeak(row: Row, *options: str) -> bytes:
-    cmd = ["espeak-ng", "-v", VOICE, "-p", str(PITCH), "-s", str(row.speed), *options]
-    return subprocess.run(cmd + ["--", row.espeak_input()], check=True, capture_output=True).stdout
+def espeak(row: Row, *options: str, plain: bool = False) -> bytes:
+    voice = ["-v", "az"] if plain else ["-v", VOICE, "-p", str(PITCH), "-s", str(row.speed)]
+    said = row.text if plain else row.espeak_input()
+    return subprocess.run(["espeak-ng", *voice, *options, "--", said], check=True,
+                          capture_output=True).stdout
 
 
 def sox(*args: str) -> None:
@@ -98,7 +104,7 @@ def condition(source: Path, group: str, tmp: Path, recorded: bool) -> bytes:
     return final.read_bytes()
 
 
-def write_wave(path: Path, pcm: bytes, group: str) -> None:
+def write_wave(path: Path, pcm: bytes, group: str, shown: Path) -> None:
     """Writes the canonical header: one 16-byte "fmt " chunk, one "data" chunk."""
     channels, rate = GROUPS[group]
     block_align = channels * 2
@@ -108,14 +114,19 @@ def write_wave(path: Path, pcm: bytes, group: str) -> None:
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_bytes(header + pcm)
     seconds = len(pcm) / (rate * block_align)
-    print(f"{path.relative_to(ROOT)}\t{group}\t{seconds:.3f} s")
+    print(f"{path.relative_to(shown)}\t{group}\t{seconds:.3f} s")
 
 
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("files", nargs="*", help="recordings to make (default: all)")
     parser.add_argument("--ipa", action="store_true", help="only show the phonemes")
+    parser.add_argument("--out", type=Path, help="write into OUT/WAVE, not the repository")
+    parser.add_argument("--plain", action="store_true",
+                        help="espeak-ng's plain voice and the bare texts (needs --out)")
     args = parser.parse_args()
+    if args.plain and not args.out:
+        parser.error("--plain writes only elsewhere: give --out")
 
     rows = read_table()
     if args.files:
@@ -127,17 +138,18 @@ def main() -> None:
 
     for row in rows:
         if args.ipa:
-            ipa = espeak(row, "-q", "--ipa").decode().strip()
+            ipa = espeak(row, "-q", "--ipa", plain=args.plain).decode().strip()
             print(f"{row.file}\t{row.text}\t{ipa}")
             continue
         with tempfile.TemporaryDirectory() as tmp:
             source = RECORDED / Path(row.file).name
-            recorded = source.exists()
+            recorded = source.exists() and not args.plain
             if not recorded:
                 source = Path(tmp) / "spoken.wav"
-                espeak(row, "-w", str(source))
+                espeak(row, "-w", str(source), plain=args.plain)
             pcm = condition(source, row.group, Path(tmp), recorded)
-            write_wave(ROOT / row.file, pcm, row.group)
+            target = args.out / "WAVE" / Path(row.file).name if args.out else ROOT / row.file
+            write_wave(target, pcm, row.group, args.out or ROOT)
 
 
 if __name__ == "__main__":

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -74,18 +73,56 @@ inline double processorMilliseconds() {
 }
 #endif
 
-inline void reportWhenShown(QApplication &app) {
-    auto *poll = new QTimer(&app);
-    QObject::connect(poll, &QTimer::timeout, &app, [&app] {
+// Takes the figures as soon as the window exposed last has painted, before
+// the event loop goes on to anything else (such as the pointer's entering a
+// window, which makes the program finish its start). A window paints as its
+// expose is delivered: the probe delivers it itself and then looks.
+class ShownProbe : public QObject {
+public:
+    explicit ShownProbe(QApplication &app)
+        : QObject(&app) {
+        app.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::Expose || delivering) return false;
+        delivering = true;
+        QCoreApplication::sendEvent(watched, event);
+        delivering = false;
+        reportIfShown();
+        return true;
+    }
+
+private:
+    void reportIfShown() {
         const auto windows = QApplication::topLevelWidgets();
         const bool allShown = std::all_of(windows.begin(), windows.end(), [](QWidget *w) {
             return !w->isVisible() || (w->windowHandle() && w->windowHandle()->isExposed());
         });
-        if (!allShown) return;
+        if (!allShown || reported) return;
+        reported = true;
         const Memory memory = memoryKilobytes();
         std::printf("shown %ld %.1f %ld\n", memory.pss, processorMilliseconds(), memory.rss);
         std::fflush(stdout);
-        app.quit();
-    });
-    poll->start(1);
+        keepMappings();
+        QCoreApplication::exit(0);
+    }
+
+    // The memory by mapping at that point, for bench/startup_pages.sh:
+    // copied where ZEMIKO_SMAPS names a file.
+    static void keepMappings() {
+        const QString kept = qEnvironmentVariable("ZEMIKO_SMAPS");
+        QFile smaps(QStringLiteral("/proc/self/smaps")), copy(kept);
+        if (kept.isEmpty() || !smaps.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly))
+            return;
+        copy.write(smaps.readAll());
+    }
+
+    bool reported = false;
+    bool delivering = false;
+};
+
+inline void reportWhenShown(QApplication &app) {
+    new ShownProbe(app);
 }

@@ -73,6 +73,7 @@ ctest --test-dir "$build" --output-on-failure --timeout 600 --repeat until-pass:
     -E 'system_(package|portable|windows)'
 fuzz fuzz_wave "$top/resources/wave" "$top/media/WAVE"
 fuzz fuzz_picture "$top/media/IMAGE"
+fuzz fuzz_gif "$top/resources/art/board" "$top/media/IMAGE"
 # A few minutes of storm on a seed known to pass, so a red run means a change
 # broke something; STORM_SEED draws another, which the storm prints first, so
 # a finding can be repeated with "storm EVENTS SEED".

@@ -45,6 +45,8 @@ const MenuButton menuButtons[] = {
      &THauptform::SpeedButtonENDClick},
 };
 
+const QString framePicture = QStringLiteral(":/art/menu/Rand.png");
+
 // Closes the given module windows in order, then shows (and raises) one.
 void switchTo(std::initializer_list<QWidget *> closing, QWidget *shown) {
     for (QWidget *window : closing)
@@ -66,6 +68,10 @@ QStringList THauptform::glyphPictures() {
     return list;
 }
 
+QStringList THauptform::startPictures() {
+    return glyphPictures() << framePicture;
+}
+
 THauptform::THauptform()
     : ctl::Form(QStringLiteral("Hauptform"), Qt::Window | Qt::CustomizeWindowHint |
                                                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -81,7 +87,7 @@ THauptform::THauptform()
 
     Rand = new ctl::Image(this, QStringLiteral("Rand"), QRect(0, 0, 664, 122),
                           {.stretch = true, .center = true});
-    Rand->setEmbeddedPicture(QStringLiteral(":/art/menu/Rand.png"));
+    Rand->setEmbeddedPicture(framePicture);
     PanelHauptbuttons = new ctl::Panel(this, QStringLiteral("PanelHauptbuttons"),
                                        QRect(4, 4, 656, 114), ctl::colors::green);
     for (const MenuButton &b : menuButtons) {

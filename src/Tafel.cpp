@@ -44,10 +44,8 @@ QString cellPicture(const LetterRow &row) {
 ctl::Image *loudspeakerOn(ctl::Panel *panel, const QString &name) {
     auto *speaker = new ctl::Image(panel, name, QRect(191, 135, 64, 43),
                                    {.proportional = true, .center = true});
-    // Both loudspeakers share one decoded picture.
-    static const QImage picture =
-        ctl::embeddedPicture(loudspeakerPicture, speaker->devicePixelRatioF());
-    speaker->setPicture(picture);
+    // Decoded when first shown: no start shows it.
+    speaker->setEmbeddedPicture(loudspeakerPicture);
     speaker->sizeToPicture();
     speaker->setCursor(Qt::PointingHandCursor);
     speaker->hide();
@@ -64,7 +62,7 @@ QStringList TForm_Tafel::startPictures() {
     QStringList pictures;
     for (const LetterRow &row : tafel::letters())
         pictures += cellPicture(row);
-    return pictures << loudspeakerPicture;
+    return pictures;
 }
 
 TForm_Tafel::TForm_Tafel()

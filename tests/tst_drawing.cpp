@@ -14,6 +14,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -126,8 +129,12 @@ private slots:
     }
 
     // Pictures decoded ahead on another thread are handed out once each, as
-    // they were when decoded; afterwards, and for those no one took before
-    // the decoder went, the picture is decoded afresh.
+    // they were when decoded; one the thread has not begun yet when it is
+    // wanted is decoded there and then, without waiting for the thread.
+    // Afterwards, and for those no one took before the decoder went, the
+    // picture is decoded afresh. The thread is held on its first picture, a
+    // named pipe (which Windows has not), until the test writes into it.
+#ifndef Q_OS_WIN
     void picturesDecodedAhead() {
         QTemporaryDir folder;
         const auto paint = [&](const QString &name, Qt::GlobalColor color) {
@@ -139,22 +146,43 @@ private slots:
             const QImage picture = ctl::embeddedPicture(folder.filePath(name), 1);
             return picture.isNull() ? QColor() : picture.pixelColor(0, 0);
         };
-        paint("first.png", Qt::red);
+        const QString held = folder.filePath("held.png");
+        QCOMPARE(mkfifo(QFile::encodeName(held).constData(), 0600), 0);
+        paint("wanted.png", Qt::red);
         paint("untaken.png", Qt::red);
-        paint("last.png", Qt::green);
         {
-            const ctl::PicturesAhead ahead(
-                {folder.filePath("first.png"), folder.filePath("missing.png"),
-                 folder.filePath("untaken.png"), folder.filePath("last.png")});
-            // Decoded in order: once the last is there, all are.
-            QCOMPARE(colorOf("last.png"), QColor(Qt::green));
-            paint("first.png", Qt::blue);
-            paint("untaken.png", Qt::blue);
-            QCOMPARE(colorOf("first.png"), QColor(Qt::red));
-            QCOMPARE(colorOf("first.png"), QColor(Qt::blue));
+            const ctl::PicturesAhead ahead({held, folder.filePath("wanted.png"),
+                                            folder.filePath("missing.png"),
+                                            folder.filePath("untaken.png")});
+            paint("wanted.png", Qt::green);
+            QCOMPARE(colorOf("wanted.png"), QColor(Qt::green));
+            QFile pipe(held);
+            QVERIFY(pipe.open(QIODevice::WriteOnly));
+            QImage content(QSize(8, 8), QImage::Format_RGB32);
+            content.fill(Qt::yellow);
+            QVERIFY(content.save(&pipe, "png"));
+            pipe.close();
+            QCOMPARE(colorOf("held.png"), QColor(Qt::yellow));
+            paint("wanted.png", Qt::blue);
+            QCOMPARE(colorOf("wanted.png"), QColor(Qt::blue));
             QCOMPARE(colorOf("missing.png"), QColor());
         }
+        paint("untaken.png", Qt::blue);
         QCOMPARE(colorOf("untaken.png"), QColor(Qt::blue));
+    }
+#endif
+
+    // A palette picture (the main menu's frame) scaled to a screen of 125 %,
+    // as the other pictures are: Qt's own path for it crashed on its threads.
+    void palettePictureScaled() {
+        QImage frame = ctl::embeddedPicture(":/art/menu/Rand@2x.png", 1);
+        QVERIFY(frame.depth() < 32);
+        frame.setDevicePixelRatio(2);
+        for (int i = 0; i < 20; ++i) {
+            const QPixmap shown = ctl::devicePixmap(frame, QSize(664, 122), 1.0625);
+            QCOMPARE(shown.size(), QSize(706, 130));
+            QCOMPARE(shown.toImage().pixelColor(1, 1), frame.pixelColor(2, 2));
+        }
     }
 
     void panelBevelsAndBorder() {

@@ -212,6 +212,7 @@ private slots:
         media = std::make_unique<PictureMedia>();
         reports = std::make_unique<ReportRecorder>();
         windows = std::make_unique<ZemikoWindows>();
+        windows->finishStart();
     }
 
     void cleanupTestCase() {

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -92,6 +93,25 @@ protected:
     }
 };
 
+// Calls a function with each event an object receives, before the object handles it.
+class EventWatch : public QObject {
+public:
+    using Watch = std::function<void(QObject *, QEvent *)>;
+    EventWatch(QObject *watched, Watch watch)
+        : watch(std::move(watch)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        watch(watched, event);
+        return false;
+    }
+
+private:
+    Watch watch;
+};
+
 } // namespace
 
 class TestShell : public QObject {
@@ -110,6 +130,9 @@ private slots:
     void escHidesAndButtonRestores();
     void otherKeysKeepModulesShown_data() { escHidesAndButtonRestores_data(); }
     void otherKeysKeepModulesShown();
+    void hiddenWindowsBeforeInput_data();
+    void hiddenWindowsBeforeInput();
+    void endedBeforeFirstPaint();
     void destroyedInReverseOrder();
     void endingTheProgram_data();
     void endingTheProgram();
@@ -123,7 +146,11 @@ private slots:
     void singleBorders();
 
 private:
-    void start() { windows = std::make_unique<ZemikoWindows>(); }
+    // Starts the program with all its windows made, as they are before any input.
+    void start() {
+        windows = std::make_unique<ZemikoWindows>();
+        windows->finishStart();
+    }
     // Starts the program and opens a module window by its menu button; null if it did not show.
     ModuleWindow *openFromMenu(const QString &window, const QString &button) {
         start();
@@ -376,6 +403,65 @@ void TestShell::otherKeysKeepModulesShown() {
         QTest::keyClick(focus, key);
     QCOMPARE(visibleModules(), window);
     QVERIFY(reports.messages.isEmpty());
+}
+
+void TestShell::hiddenWindowsBeforeInput_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("modulesShown");
+    QTest::newRow("none") << "none"
+                          << "Form_Tafel";
+    QTest::newRow("menu button") << "menu button"
+                                 << "Form_Zahlen";
+    QTest::newRow("Esc on the board") << "Esc"
+                                      << "";
+    QTest::newRow("board closed") << "close"
+                                  << "";
+}
+
+// The hidden windows come after the start windows' first paint, but every
+// window is made before any input reaches the program, however soon it comes.
+void TestShell::hiddenWindowsBeforeInput() {
+    QFETCH(QString, input);
+    QFETCH(QString, modulesShown);
+    windows = std::make_unique<ZemikoWindows>();
+    QVERIFY(Hauptform && Form_Tafel);
+    QVERIFY(!Form_Zahlen && !Form_VAXT && !Form_ElYazma && !Form_Info);
+    if (input == "none") {
+        // Both start windows paint before the hidden windows are made.
+        QStringList paintedFirst;
+        EventWatch paints(qApp, [&paintedFirst](QObject *watched, QEvent *event) {
+            if (event->type() == QEvent::Paint && watched->isWidgetType() && !Form_Zahlen)
+                paintedFirst << static_cast<QWidget *>(watched)->window()->objectName();
+        });
+        QTRY_VERIFY(windows->started());
+        paintedFirst.removeDuplicates();
+        paintedFirst.sort();
+        QCOMPARE(paintedFirst.join(','), "Form_Tafel,Hauptform");
+    } else if (input == "menu button") {
+        clickMenuButton("SpeedButtonZAHLEN");
+    } else if (input == "Esc") {
+        QTest::keyClick(Form_Tafel->windowHandle(), Qt::Key_Escape);
+    } else {
+        Form_Tafel->windowHandle()->close();
+    }
+    QVERIFY(windows->started());
+    QVERIFY(Form_Zahlen && Form_VAXT && Form_ElYazma && Form_Info);
+    QCOMPARE(visibleModules(), modulesShown);
+    QVERIFY(Hauptform->isVisible());
+    // Each made whole: its design's controls are there.
+    QVERIFY(Form_Zahlen->findChild<QWidget *>("SBPlus"));
+    QVERIFY(Form_VAXT->Timer2->isActive());
+    QVERIFY(Form_ElYazma->findChild<QWidget *>("SpeedButtonA"));
+    QVERIFY(Form_Info->findChild<QWidget *>("LabelWebAddress"));
+    QVERIFY(reports.messages.isEmpty());
+}
+
+// Ended before anything reached it, the program makes no window as it ends.
+void TestShell::endedBeforeFirstPaint() {
+    windows = std::make_unique<ZemikoWindows>();
+    windows.reset();
+    QVERIFY(!Hauptform && !Form_Zahlen && !Form_VAXT && !Form_ElYazma && !Form_Tafel && !Form_Info);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 void TestShell::destroyedInReverseOrder() {

@@ -114,20 +114,24 @@ QString &designFamily() {
 // makes its font list: a face added later throws the list away.
 const char *const designFaces[] = {"DejaVuSansCondensed.ttf", "DejaVuSansCondensed-Bold.ttf"};
 
-// The system's font configuration, read once, without the system's own copies
-// of the built-in faces: Qt would keep the bold from those and draw it from
-// the installed file, whatever version that is. Windows has no fontconfig.
-void configureWithoutSystemCopies() {
+// A font configuration of the program's own, with no installed font in it:
+// every text is drawn in the built-in faces, so the system's fonts would only
+// cost start-up (reading the system's configuration and font list took more
+// processor time than all else the program does before its windows show) and
+// could put the system's copy of a built-in face in its place. The rendering
+// settings are Debian's defaults. Windows has no fontconfig.
+void configureBuiltInFacesOnly() {
 #ifndef Q_OS_WIN
-    QByteArray rules = "<fontconfig><selectfont><rejectfont>";
-    for (const char *face : designFaces)
-        rules += QByteArray("<glob>*/") + face + "</glob>";
-    rules += "</rejectfont></selectfont></fontconfig>";
-    FcConfig *config = FcInitLoadConfig();
+    static const char rules[] =
+        "<fontconfig><match target=\"pattern\">"
+        "<edit name=\"antialias\" mode=\"append\"><bool>true</bool></edit>"
+        "<edit name=\"hintstyle\" mode=\"append\"><const>hintslight</const></edit>"
+        "<edit name=\"lcdfilter\" mode=\"append\"><const>lcddefault</const></edit>"
+        "</match></fontconfig>";
+    FcConfig *config = FcConfigCreate();
     if (!config) return;
     // Should any step fail, fontconfig makes its plain configuration at Qt's first query.
-    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(rules.constData()),
-                                       FcFalse) &&
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(rules), FcFalse) &&
         FcConfigBuildFonts(config))
         FcConfigSetCurrent(config);
     FcConfigDestroy(config);
@@ -137,7 +141,7 @@ void configureWithoutSystemCopies() {
 void registerDesignFaces() {
     static std::once_flag once;
     std::call_once(once, [] {
-        configureWithoutSystemCopies();
+        configureBuiltInFacesOnly();
         for (const char *face : designFaces) {
             // Stored uncompressed: Qt reads the face in place, without a copy.
             const QResource resource(QStringLiteral(":/fonts/") + QString::fromLatin1(face));

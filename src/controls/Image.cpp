@@ -1,6 +1,7 @@
 #include "controls/Image.h"
 
 #include "controls/Errors.h"
+#include "controls/SimpleGif.h"
 #include "media/MediaPath.h"
 
 #include <QBuffer>
@@ -10,7 +11,9 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <QScreen>
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -27,6 +30,11 @@ void readByName(QImageReader &reader, const QString &resource) {
 }
 
 QImage decode(const QString &resource) {
+    // Qt's GIF reader took the largest share of the start windows' decoding.
+    if (resource.endsWith(QLatin1String(".gif"))) {
+        const QImage picture = decodeSimpleGif(QResource(resource).uncompressedData());
+        if (!picture.isNull()) return picture;
+    }
     QImageReader reader;
     readByName(reader, resource);
     return reader.read();
@@ -50,17 +58,25 @@ QString variant(const QString &resource, qreal ratio) {
     return QFileInfo::exists(twoTimes) ? twoTimes : resource;
 }
 
+// A picture PicturesAhead decodes, unless the one who wants it first finds
+// it not yet begun and decodes it itself: on two cores neither waits idle.
+struct Ahead {
+    std::atomic<bool> begun = false;
+    std::promise<QImage> promise;
+    std::shared_future<QImage> decoded = promise.get_future().share();
+};
+
 std::mutex aheadMutex;
-QHash<QString, std::shared_future<QImage>> decodedAhead;
+QHash<QString, std::shared_ptr<Ahead>> decodedAhead;
 
 std::optional<QImage> takeDecodedAhead(const QString &resource) {
-    std::shared_future<QImage> picture;
+    std::shared_ptr<Ahead> picture;
     {
         std::lock_guard lock(aheadMutex);
         picture = decodedAhead.take(resource);
     }
-    if (!picture.valid()) return std::nullopt;
-    return picture.get();
+    if (!picture || !picture->begun.exchange(true)) return std::nullopt;
+    return picture->decoded.get();
 }
 
 QStringList variants(const QStringList &resources, qreal ratio) {
@@ -77,8 +93,14 @@ QSize deviceSize(QSize logical, qreal ratio) {
 
 QPixmap devicePixmap(QImage picture, QSize logical, qreal ratio) {
     const QSize pixels = deviceSize(logical, ratio);
-    if (picture.size() != pixels)
+    if (picture.size() != pixels) {
+        // A palette picture Qt scales by drawing it through a transform, on
+        // several threads, which crashed at 125 %; in 32 bits it scales directly.
+        if (picture.depth() < 32)
+            picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                        : QImage::Format_RGB32);
         picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     QPixmap pixmap = QPixmap::fromImage(std::move(picture));
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
@@ -101,16 +123,17 @@ QImage embeddedPicture(const QString &resource, qreal ratio) {
 
 PicturesAhead::PicturesAhead(const QStringList &resources)
     : resources(variants(resources, startRatio())) {
-    auto promises = std::make_shared<std::vector<std::promise<QImage>>>(this->resources.size());
+    std::vector<std::shared_ptr<Ahead>> pictures;
     {
         std::lock_guard lock(aheadMutex);
-        for (qsizetype i = 0; i < this->resources.size(); ++i)
-            decodedAhead.insert(this->resources[i], (*promises)[i].get_future().share());
+        for (const QString &resource : this->resources)
+            decodedAhead.insert(resource, pictures.emplace_back(std::make_shared<Ahead>()));
     }
     // A reader and the images it makes may live on any thread.
-    thread = std::jthread([resources = this->resources, promises] {
-        for (qsizetype i = 0; i < resources.size(); ++i)
-            (*promises)[i].set_value(decode(resources[i]));
+    thread = std::jthread([resources = this->resources, pictures = std::move(pictures)] {
+        for (size_t i = 0; i < pictures.size(); ++i)
+            if (!pictures[i]->begun.exchange(true))
+                pictures[i]->promise.set_value(decode(resources[qsizetype(i)]));
     });
 }
 

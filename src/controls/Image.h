@@ -99,7 +99,8 @@ QImage embeddedPicture(const QString &resource, qreal ratio);
 
 // Decodes embedded pictures on a thread of its own, in the order given, while
 // the main thread makes the windows; embeddedPicture() then hands each out
-// rather than decoding it again. It decodes the variants for startRatio(),
+// rather than decoding it again, or decodes one itself that the thread has
+// not begun yet, rather than wait for it. It decodes the variants for startRatio(),
 // the ones the start windows show. What no one took by the time it goes is
 // dropped.
 class PicturesAhead {

@@ -88,6 +88,7 @@ int main(int argc, char *argv[]) {
     });
 
     ZemikoWindows windows;
+    windows.finishStart();
     // The window timers under soak, each with its window (the info window's own
     // activation may set its timer back to 100 ms).
     const std::pair<QTimer *, QWidget *> timed[] = {{Form_VAXT->Timer2, Form_VAXT},

@@ -151,7 +151,17 @@ QImage emojiSvgPixels(const QString &iconName, int size) {
 } // namespace
 
 void savePng(const QImage &image, const QString &path) {
-    write(image, target(path), "png", -1, false);
+    // Written again by ImageMagick, which takes a palette where the colours
+    // allow and filters each row by its left neighbour: libpng undoes that
+    // filter about twice as fast as the ones Qt's writer picks, and the
+    // program decodes its start pictures at every start.
+    const QString png = target(path), first = png + ".tmp.png";
+    write(image, first, "png", -1, false);
+    const int rc =
+        QProcess::execute("convert", {first, "-strip", "-define", "png:compression-filter=1",
+                                      "-define", "png:compression-level=9", png});
+    QFile::remove(first);
+    if (rc != 0) qFatal("ImageMagick could not write %s", qPrintable(path));
 }
 
 void saveJpeg(const QImage &image, const QString &path, int quality, bool progressive) {

@@ -5,6 +5,7 @@
 # allows, a user can put other builds of them in their place.
 
 target_sources(zemiko PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/zemiko.rc)
+target_sources(zemiko-check PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/zemiko-check.rc)
 set_target_properties(zemiko PROPERTIES WIN32_EXECUTABLE ON)
 # The manifest comes from the resource script, not from the linker.
 if(MSVC)
@@ -65,6 +66,21 @@ endif()
 execute_process(COMMAND dpkg-parsechangelog -l ${ZEMIKO_QT_SOURCE_DIR}/debian/changelog -S Version
     OUTPUT_VARIABLE ZEMIKO_QT_DEBIAN_VERSION OUTPUT_STRIP_TRAILING_WHITESPACE)
 configure_file(windows/licence.txt.in licence.txt @ONLY)
+# The installer's licence page: the program's terms, in the installer's two
+# languages, with Windows line endings.
+foreach(language az en)
+    if(language STREQUAL az)
+        set(terms ${PROJECT_SOURCE_DIR}/${ZEMIKO_LICENSE_FILE_AZ})
+    else()
+        set(terms ${licence_file})
+    endif()
+    file(READ ${terms} ZEMIKO_TERMS)
+    string(STRIP "${ZEMIKO_TERMS}" ZEMIKO_TERMS)
+    string(REPLACE "\n" "\r\n" ZEMIKO_TERMS "${ZEMIKO_TERMS}")
+    configure_file(windows/licence-page.txt.in licence-${language}.txt @ONLY NEWLINE_STYLE CRLF)
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/${ZEMIKO_LICENSE_FILE_AZ})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/licence.txt
     ${licence_file} ${PROJECT_SOURCE_DIR}/LICENSES/Apache-2.0.txt ${PROJECT_SOURCE_DIR}/LICENSES/OFL-1.1.txt
     ${PROJECT_SOURCE_DIR}/LICENSES/Bitstream-Vera.txt
@@ -78,30 +94,26 @@ install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright
 install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright
     DESTINATION licences RENAME MinGW-w64-copyright.txt)
 
-set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_GENERATOR NSIS ZIP External)
 set(CPACK_PACKAGE_NAME Zemiko)
 set(CPACK_PACKAGE_VENDOR ${ZEMIKO_MAKER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ZEMIKO uşaqlar üçün Azərbaycan əlifbası")
 set(CPACK_PACKAGE_FILE_NAME zemiko-${PROJECT_VERSION}-windows-x64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Zemiko)
-set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Zemiko)
-set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_BINARY_DIR}/licence.txt)
 set(CPACK_STRIP_FILES ON)
-# The Start-menu entries, the program and the media check; NSIS makes the
-# install folder their working folder, where they find IMAGE and WAVE.
-set(CPACK_PACKAGE_EXECUTABLES zemiko Zemiko zemiko-check "Zemiko media yoxlaması")
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-set(CPACK_NSIS_MENU_LINKS recording.az.txt "Səs yazmaq" recording.txt "Recording a voice")
-# A 64-bit installer for a 64-bit program: Program Files and the 64-bit registry.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_DISPLAY_NAME Zemiko)
-set(CPACK_NSIS_PACKAGE_NAME Zemiko)
-set(CPACK_NSIS_MUI_ICON ${CMAKE_CURRENT_SOURCE_DIR}/windows/zemiko.ico)
-set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_SOURCE_DIR}/windows/zemiko.ico)
-set(CPACK_NSIS_INSTALLED_ICON_NAME zemiko.exe)
+# The installer is our own script (nsis/NSIS.template.in), in Azerbaijani and
+# English; these are the values it takes.
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/windows/nsis)
+set(CPACK_ZEMIKO_NSIS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/windows/nsis)
+set(CPACK_ZEMIKO_ICON ${CMAKE_CURRENT_SOURCE_DIR}/windows/zemiko.ico)
+set(CPACK_ZEMIKO_LICENCE_AZ ${CMAKE_CURRENT_BINARY_DIR}/licence-az.txt)
+set(CPACK_ZEMIKO_LICENCE_EN ${CMAKE_CURRENT_BINARY_DIR}/licence-en.txt)
+set(CPACK_ZEMIKO_FILE_VERSION ${ZEMIKO_FILE_VERSION})
 set(CPACK_NSIS_URL_INFO_ABOUT ${ZEMIKO_WEB_ADDRESS})
+set(CPACK_NSIS_HELP_LINK ${ZEMIKO_HELP_URL})
 set(CPACK_NSIS_CONTACT ${ZEMIKO_EMAIL})
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# The Windows Installer package for schools (msi/), made by Debian's wixl.
+set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/windows/msi/msi.cmake)
+set(CPACK_ZEMIKO_MSI_DIR ${CMAKE_CURRENT_SOURCE_DIR}/windows/msi)
 include(CPack)

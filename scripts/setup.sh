@@ -17,7 +17,7 @@ packages=(
 if [ "${1:-}" = windows ]; then
     packages+=(
         g++-mingw-w64-x86-64-posix mingw-w64-tools xz-utils ca-certificates
-        wine wine64 nsis zip unzip xclip
+        wine wine64 nsis msitools wixl zip unzip xclip
     )
 fi
 

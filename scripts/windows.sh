@@ -2,8 +2,8 @@
 # Builds Zemiko for 64-bit Windows on Debian 12 and tests it under Wine.
 #   scripts/windows.sh         installs what is missing; builds Qt for Windows (once:
 #                              it is kept in a cache folder and reused), zemiko.exe and
-#                              its unit suites; leaves the installer and the portable zip
-#                              in build-windows/packages/; runs the Wine tests
+#                              its unit suites; leaves the installer, the MSI and the
+#                              portable zip in build-windows/packages/; runs the Wine tests
 #   scripts/windows.sh qt      only Qt for Windows, built or reused
 #   scripts/windows.sh print-qt-dir
 #                              the folder Qt for Windows is (or will be) kept in
@@ -40,8 +40,9 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAG
 cmake --build "$build"
 rm -rf "$build/packages"
 (cd "$build" && cpack -B "$build/packages" >/dev/null)
-# Only the two files users get; CPack leaves its work folder beside them.
-rm -rf "$build/packages/_CPack_Packages"
+# Only the three files users get; CPack leaves its work folder and a
+# description of the MSI's staging beside them.
+rm -rf "$build/packages/_CPack_Packages" "$build/packages/"*.json
 ls -l "$build/packages"
 
 source "$top/scripts/services.sh"

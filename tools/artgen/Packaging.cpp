@@ -49,6 +49,33 @@ QImage logoAt(int size) {
     return image;
 }
 
+// The installer's side picture on its welcome and finish pages (164 x 314, as
+// the installer tool wants it): the logo on a sky card with the alphabet's
+// first letters below it.
+QImage installerSide() {
+    QImage image = style::blank(164, 314, style::ground::sky);
+    QPainter painter(&image);
+    style::prepare(painter);
+    style::logo(painter, QRectF(22, 40, 120, 120));
+    style::text(painter, QRectF(0, 180, 164, 50), QStringLiteral("A a  B b"), style::reading(34),
+                style::scriptRed);
+    style::text(painter, QRectF(0, 232, 164, 50), QStringLiteral("C c  Ç ç"), style::reading(34),
+                style::frameGreen);
+    painter.end();
+    return image;
+}
+
+// The installer's header picture on every other page (150 x 57): the logo at
+// its right end, beside the page's title.
+QImage installerHeader() {
+    QImage image = style::blank(150, 57, Qt::white);
+    QPainter painter(&image);
+    style::prepare(painter);
+    style::logo(painter, QRectF(97, 4, 49, 49));
+    painter.end();
+    return image;
+}
+
 void renderPackaging() {
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
         savePng(logoAt(size), QStringLiteral("packaging/icons/%1.png").arg(size));
@@ -56,6 +83,8 @@ void renderPackaging() {
     // The executable's icon on Windows: 48 x 48, as embedded in the program.
     // Qt's icon writer holds one picture per file.
     saveIco(logoAt(48), QStringLiteral("packaging/windows/zemiko.ico"));
+    saveBmp(installerSide(), QStringLiteral("packaging/windows/nsis/side.bmp"));
+    saveBmp(installerHeader(), QStringLiteral("packaging/windows/nsis/header.bmp"));
 }
 
 const Register packaging("packaging", &renderPackaging, Scales::oneOnly);

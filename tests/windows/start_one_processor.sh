@@ -30,5 +30,9 @@ for start in 1 2 3 4 5; do
     [ "$ending" = "with exit status 0" ] || fail "start $start ended $ending"
     pid=""
     ! grep -q "Unhandled" "$output" || fail "start $start crashed"
+    # Wine tells `start` of the end before the program's process is gone;
+    # the next start waits for it.
+    program_gone() { local pid; ! program_process; }
+    wait_for "the program's process gone after start $start" 10 program_gone
 done
 echo "PASS"

@@ -57,6 +57,17 @@ QByteArray pngBytes() {
     return bytes;
 }
 
+// A phone's photo, as large as phones take them, in JPEG.
+QByteArray photo(QSize size = {4032, 3024}) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG");
+    return bytes;
+}
+
 // The first 44-byte header of a WAVE file with the format tag changed: IMA
 // ADPCM (17) and its 4-bit samples, which the program does not play.
 QByteArray adpcm() {
@@ -362,7 +373,8 @@ private slots:
             "@2x picture at the 1x size",
             [](const Folder &f) { f.write("IMAGE/YAY@2x.JPG", f.read("IMAGE/YAY.JPG")); }, calendar,
             "WARNING: image/YAY@2x.JPG: must be 894×634 pixels, not 447×317: exactly twice the "
-            "plain picture. Draw it again or remove it. The program shows the plain picture "
+            "plain picture, which the program shows at 447×317 pixels. Draw it again or remove it. "
+            "The program shows the plain picture "
             "instead for now.",
             0);
         row(
@@ -374,7 +386,8 @@ private slots:
             },
             calendar,
             "WARNING: image/YAY@2x.JPG: must be 894×634 pixels, not 894×317: exactly twice the "
-            "plain picture. Draw it again or remove it. The program shows the plain picture "
+            "plain picture, which the program shows at 447×317 pixels. Draw it again or remove it. "
+            "The program shows the plain picture "
             "instead for now.",
             0);
         row(
@@ -386,8 +399,22 @@ private slots:
             },
             calendar,
             "WARNING: image/YAY@2x.JPG: must be 894×634 pixels, not 447×634: exactly twice the "
-            "plain picture. Draw it again or remove it. The program shows the plain picture "
+            "plain picture, which the program shows at 447×317 pixels. Draw it again or remove it. "
+            "The program shows the plain picture "
             "instead for now.",
+            0);
+        // The board's previews are 447×313: a photo fitted into one is 417×313.
+        row(
+            "phone photo as a key-word picture",
+            [](const Folder &f) { f.write("IMAGE/ORDEK.JPG", photo()); }, board,
+            "WARNING: IMAGE/ORDEK.JPG: 4032×3024 pixels, but the program shows it at 417×313 "
+            "pixels (834×626 on a screen scaled to 200 %)",
+            0);
+        row(
+            "phone photo as a key-word picture's @2x",
+            [](const Folder &f) { f.write("IMAGE/ORDEK@2x.JPG", photo()); }, board,
+            "WARNING: IMAGE/ORDEK@2x.JPG: must be 894×626 pixels, not 4032×3024: exactly twice "
+            "the plain picture, which the program shows at 447×313 pixels.",
             0);
         row(
             "@2x picture cut short",
@@ -553,6 +580,42 @@ private slots:
         const Run after = runCheck({"media"}, root.path());
         QCOMPARE(after.status, 0);
         QVERIFY2(after.lines.filter("WAVE/AYI.wav").isEmpty(), qPrintable(after.lines.join('\n')));
+    }
+
+    // The command for a photo makes both sizes where the program reads them,
+    // run as printed from where the check was typed, with a folder whose name
+    // needs quoting.
+    void pictureFixRunsAsPrinted_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("plain"); // the sizes the command makes
+        QTest::newRow("photo as the picture") << "IMAGE/ORDEK.JPG" << QSize(417, 313);
+        QTest::newRow("photo as its @2x") << "IMAGE/ORDEK@2x.JPG" << QSize(417, 313);
+    }
+
+    void pictureFixRunsAsPrinted() {
+        QFETCH(QString, name);
+        QFETCH(QSize, plain);
+        const QString given = "Uşaq's media";
+        const Folder folder = copyOfMedia();
+        folder.write(name, photo());
+        QDir(root.path() + "/" + given).removeRecursively();
+        QVERIFY(QDir(root.path()).rename("media", given));
+        const Run before = runCheck({given}, root.path());
+        // As written: the lines have '\\' turned to '/', which quoting uses.
+        const QStringList commands = before.out.split('\n').filter("  WARNING: " + name + ": ");
+        QCOMPARE(commands.size(), 1);
+        const QString command = commands.first().section(" (ImageMagick): ", -1);
+        QProcess shell;
+        shell.setWorkingDirectory(root.path());
+        shell.start("sh", {"-c", command});
+        QVERIFY(shell.waitForFinished(60000));
+        QVERIFY2(shell.exitCode() == 0, qPrintable(command + '\n' + shell.readAllStandardError()));
+        const Run after = runCheck({given}, root.path());
+        QVERIFY2(after.lines.contains("Result: 0 error(s), 0 warning(s)."),
+                 qPrintable(command + '\n' + after.lines.join('\n')));
+        const QString images = root.path() + "/" + given + "/IMAGE/";
+        QCOMPARE(QImage(images + "ORDEK.JPG").size(), plain);
+        QCOMPARE(QImage(images + "ORDEK@2x.JPG").size(), plain * 2);
     }
 #endif
 

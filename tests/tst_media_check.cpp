@@ -47,25 +47,20 @@ QByteArray tone(double seconds, double amplitude, double silenceBefore = 0, doub
     return waveFile(sound);
 }
 
-QByteArray pngBytes() {
-    QImage picture(20, 20, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
-
-// A phone's photo, as large as phones take them, in JPEG.
-QByteArray photo(QSize size = {4032, 3024}) {
+// A picture file of one colour; by default as large as phones take photos.
+QByteArray pictureBytes(const char *format, QSize size = {4032, 3024}) {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPG");
+    picture.save(&buffer, format);
     return bytes;
+}
+
+// A phone's photo, in JPEG.
+QByteArray photo() {
+    return pictureBytes("JPG");
 }
 
 // The first 44-byte header of a WAVE file with the format tag changed: IMA
@@ -208,6 +203,15 @@ class TestMediaCheck : public QObject {
         return {to};
     }
 
+    // A command the check printed, run by the shell where the check was typed.
+    void runAsPrinted(const QString &command) {
+        QProcess shell;
+        shell.setWorkingDirectory(root.path());
+        shell.start("sh", {"-c", command});
+        QVERIFY(shell.waitForFinished(60000));
+        QVERIFY2(shell.exitCode() == 0, qPrintable(command + '\n' + shell.readAllStandardError()));
+    }
+
 private slots:
     void brokenCopies_data() {
         QTest::addColumn<Change>("change");
@@ -263,8 +267,11 @@ private slots:
             [](const Folder &f) { f.write("IMAGE/B.JPG", f.read("IMAGE/B.JPG").first(3000)); },
             handwriting, "ERROR: IMAGE/B.JPG: the picture file is cut short.", 1);
         row(
-            "PNG named .wav", [](const Folder &f) { f.write("WAVE/AYI.wav", pngBytes()); }, board,
-            "ERROR: WAVE/AYI.wav: not a WAV file.", 1);
+            "PNG named .wav",
+            [](const Folder &f) {
+                f.write("WAVE/AYI.wav", pictureBytes("PNG", {20, 20}));
+            },
+            board, "ERROR: WAVE/AYI.wav: not a WAV file.", 1);
         row(
             "ADPCM recording", [](const Folder &f) { f.write("WAVE/AYI.wav", adpcm()); }, board,
             "ERROR: WAVE/AYI.wav: compressed or otherwise coded WAV (format 17)", 1);
@@ -572,11 +579,8 @@ private slots:
                                      before.lines.filter("  WARNING: WAVE/AYI.wav");
         QCOMPARE(commands.size(), 1);
         const QString command = commands.first().section(": ", -1);
-        QProcess shell;
-        shell.setWorkingDirectory(root.path());
-        shell.start("sh", {"-c", command});
-        QVERIFY(shell.waitForFinished(30000));
-        QVERIFY2(shell.exitCode() == 0, qPrintable(command + '\n' + shell.readAllStandardError()));
+        runAsPrinted(command);
+        if (QTest::currentTestFailed()) return;
         const Run after = runCheck({"media"}, root.path());
         QCOMPARE(after.status, 0);
         QVERIFY2(after.lines.filter("WAVE/AYI.wav").isEmpty(), qPrintable(after.lines.join('\n')));
@@ -605,11 +609,8 @@ private slots:
         const QStringList commands = before.out.split('\n').filter("  WARNING: " + name + ": ");
         QCOMPARE(commands.size(), 1);
         const QString command = commands.first().section(" (ImageMagick): ", -1);
-        QProcess shell;
-        shell.setWorkingDirectory(root.path());
-        shell.start("sh", {"-c", command});
-        QVERIFY(shell.waitForFinished(60000));
-        QVERIFY2(shell.exitCode() == 0, qPrintable(command + '\n' + shell.readAllStandardError()));
+        runAsPrinted(command);
+        if (QTest::currentTestFailed()) return;
         const Run after = runCheck({given}, root.path());
         QVERIFY2(after.lines.contains("Result: 0 error(s), 0 warning(s)."),
                  qPrintable(command + '\n' + after.lines.join('\n')));

@@ -1,7 +1,8 @@
 // Fuzzes picture loading through the real media path lookup and file read:
 // any bytes in a picture file either give a picture within the decoder's
-// memory cap, or one error naming the file (from the load, or reported when
-// the hidden image first decodes) while the image keeps the picture it had.
+// memory cap, or one error naming the file: from the load, which leaves the
+// image as it was (the windows' call empties it), or reported when the hidden
+// image first decodes, which leaves it empty, never the picture before.
 // Seeds: media/IMAGE.
 
 #include "Promise.h"
@@ -46,11 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     image->setPicture(before);
     failures.clear();
+    bool loadFailed = false;
     try {
         // Spelt in another case, as the windows' tables sometimes are.
         loadPicture("image\\FUZZ.JPG", *image);
     } catch (const ctl::Error &error) {
         failures << error.message();
+        loadFailed = true;
     }
     const QImage &picture = image->picture();
     QCoreApplication::sendPostedEvents();
@@ -59,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         PROMISE(picture.sizeInBytes() <= decodedCap);
     } else {
         PROMISE(failures.size() == 1);
-        PROMISE(picture == before);
+        PROMISE(loadFailed ? picture == before : picture.isNull());
         PROMISE(failures[0].contains(QDir::currentPath() + "/IMAGE/Fuzz.jpg"));
     }
     return 0;

@@ -70,6 +70,10 @@ const LetterButton letterButtons[] = {
 // clang-format on
 
 // The picture shown as the window opens, and the grammar chart.
+// The picture above the letters, stretched over the whole width.
+const QRect pictureArea(0, 0, 900, 335);
+const ctl::Fit pictureFit{.stretch = true, .center = true};
+
 const QString startPicture = QStringLiteral(R"(IMAGE\A.jpg)");
 const QString grammarPicture = QStringLiteral(R"(IMAGE\Qramatika.JPG)");
 
@@ -100,10 +104,10 @@ TForm_ElYazma::TForm_ElYazma()
     , ImageList1(tiles("list1", 10))
     , ImageList2(tiles("list2", 24))
     , ImageList3(tiles("list3", 1)) {
-    Panel_ElYazma2 = new ctl::Panel(PanelSamit, QStringLiteral("Panel_ElYazma2"),
-                                    QRect(0, 0, 900, 335), ctl::colors::white);
-    ImageElyazma2 = new ctl::Image(Panel_ElYazma2, QStringLiteral("ImageElyazma2"),
-                                   QRect(0, 0, 900, 335), {.stretch = true, .center = true});
+    Panel_ElYazma2 = new ctl::Panel(PanelSamit, QStringLiteral("Panel_ElYazma2"), pictureArea,
+                                    ctl::colors::white);
+    ImageElyazma2 =
+        new ctl::Image(Panel_ElYazma2, QStringLiteral("ImageElyazma2"), pictureArea, pictureFit);
     ImageLautsprecher1 = new ctl::Image(Panel_ElYazma2, QStringLiteral("ImageLautsprecher1"),
                                         QRect(433, 199, 64, 43), {.proportional = true});
     ImageLautsprecher1->setEmbeddedPicture(QStringLiteral(":/art/speaker/blue.png"));
@@ -200,9 +204,12 @@ void TForm_ElYazma::SB_QramatikaClick() {
 }
 
 WindowMedia TForm_ElYazma::mediaUsed() {
-    WindowMedia used{{startPicture, grammarPicture}, {}, {}};
+    const auto shown = [](const QString &path) {
+        return ShownPicture{path, pictureArea.size(), pictureFit};
+    };
+    WindowMedia used{{shown(startPicture), shown(grammarPicture)}, {}, {}};
     for (const LetterButton &b : letterButtons) {
-        used.pictures << QString::fromUtf8(b.picture);
+        used.pictures << shown(QString::fromUtf8(b.picture));
         used.sounds << b.sound;
     }
     return used;

@@ -16,6 +16,8 @@ namespace {
 const QSize cellSize(111, 156);
 const QSize letterSize(111, 59); // the letter at the top of a cell
 const ctl::Fit fitted{.stretch = true, .proportional = true, .center = true};
+// The two previews of a word's picture, each filled by its picture.
+const QSize previewSize(447, 313);
 
 // The two strips' frames and the strips on them share one style.
 ctl::Panel *stripFrame(QWidget *parent, const QString &name, const QRect &geometry) {
@@ -108,12 +110,12 @@ TForm_Tafel::TForm_Tafel()
               ctl::colors::white, 37, QStringLiteral("Azərbaycan əlifbasında birinci addım"));
 
     // The previews lie above the cells.
-    Panel6 = new ctl::Panel(PanelTAFEL, QStringLiteral("Panel6"), QRect(2, 2, 447, 313),
+    Panel6 = new ctl::Panel(PanelTAFEL, QStringLiteral("Panel6"), QRect(QPoint(2, 2), previewSize),
                             ctl::colors::white);
     Image31 = new ctl::Image(Panel6, QStringLiteral("Image31"), Panel6->rect(), fitted);
     ImageLautsprecher1 = loudspeakerOn(Panel6, QStringLiteral("ImageLautsprecher1"));
-    Panel7 = new ctl::Panel(PanelTAFEL, QStringLiteral("Panel7"), QRect(450, 2, 447, 313),
-                            ctl::colors::white);
+    Panel7 = new ctl::Panel(PanelTAFEL, QStringLiteral("Panel7"),
+                            QRect(QPoint(450, 2), previewSize), ctl::colors::white);
     Image32 = new ctl::Image(Panel7, QStringLiteral("Image32"), Panel7->rect(), fitted);
     ImageLautsprecher2 = loudspeakerOn(Panel7, QStringLiteral("ImageLautsprecher2"));
     for (ctl::Image *large : {Image31, Image32})
@@ -199,7 +201,7 @@ ctl::Image *TForm_Tafel::loudspeaker(Side side) const {
 WindowMedia TForm_Tafel::mediaUsed() {
     WindowMedia used;
     for (const LetterRow &row : tafel::letters()) {
-        used.pictures << QString::fromLatin1(row.picture);
+        used.pictures << ShownPicture{QString::fromLatin1(row.picture), previewSize, fitted};
         used.recordings << QString::fromLatin1(row.recording);
         used.sounds << row.sound;
     }

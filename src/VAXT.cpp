@@ -120,6 +120,9 @@ const QString yearPicture = QStringLiteral(R"(image\AY.jpg)");
 const QString clocksPicture = QStringLiteral(R"(image\SAATLAR.jpg)");
 
 const ctl::Fit fitted{.stretch = true, .proportional = true, .center = true};
+// The year's and the month's pictures, and the clocks' in the calendar's place.
+const QRect yearArea(430, 12, 447, 317);
+const QRect clocksArea(429, 335, 447, 307);
 
 // The panels of this window share one look.
 ctl::Panel *calendarPanel(QWidget *parent, const char *name, const QRect &geometry,
@@ -248,12 +251,12 @@ TForm_VAXT::TForm_VAXT()
     SpeedButtonvaxt->setToolTip(QStringLiteral("saat"));
     SpeedButtonvaxt->mouse.handlers.onClick = [this] { SpeedButtonVaxtClick(); };
 
-    Image1 = new ctl::Image(PanelIl, QStringLiteral("Image1"), QRect(430, 12, 447, 317), fitted);
+    Image1 = new ctl::Image(PanelIl, QStringLiteral("Image1"), yearArea, fitted);
     // MonthCalendar1 comes here, made when the window is first shown.
 
     // Lies above the calendar. Its own hint is never shown; the picture that
     // covers it shows the same words.
-    PanelSaat = calendarPanel(PanelIl, "PanelSaat", QRect(429, 335, 447, 307), "");
+    PanelSaat = calendarPanel(PanelIl, "PanelSaat", clocksArea, "");
     ImageSaatlar =
         new ctl::Image(PanelSaat, QStringLiteral("ImageSaatlar"), PanelSaat->rect(), fitted);
     ImageSaatlar->setToolTip(QStringLiteral("saat neçədir?"));
@@ -400,9 +403,13 @@ void TForm_VAXT::Timer2Timer() {
 }
 
 WindowMedia TForm_VAXT::mediaUsed() {
-    WindowMedia used{{yearPicture, clocksPicture}, {}, {}};
+    WindowMedia used{
+        {{yearPicture, yearArea.size(), fitted}, {clocksPicture, clocksArea.size(), fitted}},
+        {},
+        {}};
     for (const CalendarButton &b : calendarButtons) {
-        if (b.picture) used.pictures << QString::fromUtf8(b.picture);
+        if (b.picture)
+            used.pictures << ShownPicture{QString::fromUtf8(b.picture), yearArea.size(), fitted};
         used.sounds << b.sound;
     }
     return used;

@@ -17,6 +17,9 @@ namespace {
 
 const ctl::Fit asDrawn{};
 const ctl::Fit stretched{.stretch = true};
+// The picture of a number's things, stretched over its place.
+const QRect thingsArea(283, 148, 447, 315);
+const ctl::Fit thingsFit{.stretch = true, .center = true};
 
 // The control layer's panels take no clicks; this gives one panel its click,
 // through the same mouse event order as every other control.
@@ -98,8 +101,7 @@ TForm_Zahlen::TForm_Zahlen()
                            QStringLiteral(":/art/speaker/red.png"));
     Lautsprecher->setCursor(Qt::PointingHandCursor);
     Lautsprecher->hide();
-    ImagePlus = new ctl::Image(PanelZahlen, QStringLiteral("ImagePlus"), QRect(283, 148, 447, 315),
-                               {.stretch = true, .center = true});
+    ImagePlus = new ctl::Image(PanelZahlen, QStringLiteral("ImagePlus"), thingsArea, thingsFit);
 
     PanelButtons = innerPanel(PanelZahlen, QStringLiteral("PanelButtons"), QRect(4, 4, 112, 626),
                               ctl::colors::navy);
@@ -250,7 +252,9 @@ void TForm_Zahlen::SB0MouseUp() {
 WindowMedia TForm_Zahlen::mediaUsed() {
     WindowMedia used;
     for (const NumberRow &row : zahlen::numbers()) {
-        if (row.picture) used.pictures << QString::fromLatin1(row.picture);
+        if (row.picture)
+            used.pictures << ShownPicture{QString::fromLatin1(row.picture), thingsArea.size(),
+                                          thingsFit};
         if (row.sound != 0) used.sounds << row.sound;
     }
     return used;

@@ -47,14 +47,20 @@ QByteArray tone(double seconds, double amplitude, double silenceBefore = 0, doub
     return waveFile(sound);
 }
 
-QByteArray pngBytes() {
-    QImage picture(20, 20, QImage::Format_RGB32);
-    picture.fill(Qt::red);
+// A picture file of one colour; by default as large as phones take photos.
+QByteArray pictureBytes(const char *format, QSize size = {4032, 3024}) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    picture.save(&buffer, format);
     return bytes;
+}
+
+// A phone's photo, in JPEG.
+QByteArray photo() {
+    return pictureBytes("JPG");
 }
 
 // The first 44-byte header of a WAVE file with the format tag changed: IMA
@@ -197,6 +203,15 @@ class TestMediaCheck : public QObject {
         return {to};
     }
 
+    // A command the check printed, run by the shell where the check was typed.
+    void runAsPrinted(const QString &command) {
+        QProcess shell;
+        shell.setWorkingDirectory(root.path());
+        shell.start("sh", {"-c", command});
+        QVERIFY(shell.waitForFinished(60000));
+        QVERIFY2(shell.exitCode() == 0, qPrintable(command + '\n' + shell.readAllStandardError()));
+    }
+
 private slots:
     void brokenCopies_data() {
         QTest::addColumn<Change>("change");
@@ -252,8 +267,11 @@ private slots:
             [](const Folder &f) { f.write("IMAGE/B.JPG", f.read("IMAGE/B.JPG").first(3000)); },
             handwriting, "ERROR: IMAGE/B.JPG: the picture file is cut short.", 1);
         row(
-            "PNG named .wav", [](const Folder &f) { f.write("WAVE/AYI.wav", pngBytes()); }, board,
-            "ERROR: WAVE/AYI.wav: not a WAV file.", 1);
+            "PNG named .wav",
+            [](const Folder &f) {
+                f.write("WAVE/AYI.wav", pictureBytes("PNG", {20, 20}));
+            },
+            board, "ERROR: WAVE/AYI.wav: not a WAV file.", 1);
         row(
             "ADPCM recording", [](const Folder &f) { f.write("WAVE/AYI.wav", adpcm()); }, board,
             "ERROR: WAVE/AYI.wav: compressed or otherwise coded WAV (format 17)", 1);
@@ -362,7 +380,8 @@ private slots:
             "@2x picture at the 1x size",
             [](const Folder &f) { f.write("IMAGE/YAY@2x.JPG", f.read("IMAGE/YAY.JPG")); }, calendar,
             "WARNING: image/YAY@2x.JPG: must be 894×634 pixels, not 447×317: exactly twice the "
-            "plain picture. Draw it again or remove it. The program shows the plain picture "
+            "plain picture, which the program shows at 447×317 pixels. Draw it again or remove it. "
+            "The program shows the plain picture "
             "instead for now.",
             0);
         row(
@@ -374,7 +393,8 @@ private slots:
             },
             calendar,
             "WARNING: image/YAY@2x.JPG: must be 894×634 pixels, not 894×317: exactly twice the "
-            "plain picture. Draw it again or remove it. The program shows the plain picture "
+            "plain picture, which the program shows at 447×317 pixels. Draw it again or remove it. "
+            "The program shows the plain picture "
             "instead for now.",
             0);
         row(
@@ -386,8 +406,22 @@ private slots:
             },
             calendar,
             "WARNING: image/YAY@2x.JPG: must be 894×634 pixels, not 447×634: exactly twice the "
-            "plain picture. Draw it again or remove it. The program shows the plain picture "
+            "plain picture, which the program shows at 447×317 pixels. Draw it again or remove it. "
+            "The program shows the plain picture "
             "instead for now.",
+            0);
+        // The board's previews are 447×313: a photo fitted into one is 417×313.
+        row(
+            "phone photo as a key-word picture",
+            [](const Folder &f) { f.write("IMAGE/ORDEK.JPG", photo()); }, board,
+            "WARNING: IMAGE/ORDEK.JPG: 4032×3024 pixels, but the program shows it at 417×313 "
+            "pixels (834×626 on a screen scaled to 200 %)",
+            0);
+        row(
+            "phone photo as a key-word picture's @2x",
+            [](const Folder &f) { f.write("IMAGE/ORDEK@2x.JPG", photo()); }, board,
+            "WARNING: IMAGE/ORDEK@2x.JPG: must be 894×626 pixels, not 4032×3024: exactly twice "
+            "the plain picture, which the program shows at 447×313 pixels.",
             0);
         row(
             "@2x picture cut short",
@@ -545,14 +579,44 @@ private slots:
                                      before.lines.filter("  WARNING: WAVE/AYI.wav");
         QCOMPARE(commands.size(), 1);
         const QString command = commands.first().section(": ", -1);
-        QProcess shell;
-        shell.setWorkingDirectory(root.path());
-        shell.start("sh", {"-c", command});
-        QVERIFY(shell.waitForFinished(30000));
-        QVERIFY2(shell.exitCode() == 0, qPrintable(command + '\n' + shell.readAllStandardError()));
+        runAsPrinted(command);
+        if (QTest::currentTestFailed()) return;
         const Run after = runCheck({"media"}, root.path());
         QCOMPARE(after.status, 0);
         QVERIFY2(after.lines.filter("WAVE/AYI.wav").isEmpty(), qPrintable(after.lines.join('\n')));
+    }
+
+    // The command for a photo makes both sizes where the program reads them,
+    // run as printed from where the check was typed, with a folder whose name
+    // needs quoting.
+    void pictureFixRunsAsPrinted_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("plain"); // the sizes the command makes
+        QTest::newRow("photo as the picture") << "IMAGE/ORDEK.JPG" << QSize(417, 313);
+        QTest::newRow("photo as its @2x") << "IMAGE/ORDEK@2x.JPG" << QSize(417, 313);
+    }
+
+    void pictureFixRunsAsPrinted() {
+        QFETCH(QString, name);
+        QFETCH(QSize, plain);
+        const QString given = "Uşaq's media";
+        const Folder folder = copyOfMedia();
+        folder.write(name, photo());
+        QDir(root.path() + "/" + given).removeRecursively();
+        QVERIFY(QDir(root.path()).rename("media", given));
+        const Run before = runCheck({given}, root.path());
+        // As written: the lines have '\\' turned to '/', which quoting uses.
+        const QStringList commands = before.out.split('\n').filter("  WARNING: " + name + ": ");
+        QCOMPARE(commands.size(), 1);
+        const QString command = commands.first().section(" (ImageMagick): ", -1);
+        runAsPrinted(command);
+        if (QTest::currentTestFailed()) return;
+        const Run after = runCheck({given}, root.path());
+        QVERIFY2(after.lines.contains("Result: 0 error(s), 0 warning(s)."),
+                 qPrintable(command + '\n' + after.lines.join('\n')));
+        const QString images = root.path() + "/" + given + "/IMAGE/";
+        QCOMPARE(QImage(images + "ORDEK.JPG").size(), plain);
+        QCOMPARE(QImage(images + "ORDEK@2x.JPG").size(), plain * 2);
     }
 #endif
 

@@ -91,8 +91,10 @@ private slots:
         pointAtEverything(window.get());
 
         const WindowMedia listed = list();
-        QCOMPARE(QSet<QString>(listed.pictures.begin(), listed.pictures.end()),
-                 loadedPictures(media));
+        QSet<QString> shown;
+        for (const ShownPicture &picture : listed.pictures)
+            shown << picture.path;
+        QCOMPARE(shown, loadedPictures(media));
         QCOMPARE(QSet<QString>(listed.recordings.begin(), listed.recordings.end()),
                  QSet<QString>(media.files.begin(), media.files.end()));
         QCOMPARE(QSet<int>(listed.sounds.begin(), listed.sounds.end()),

@@ -7,6 +7,8 @@
 namespace {
 
 #ifdef Q_OS_WIN
+// ImageMagick's own name on Windows, where `convert` is a tool of the system's.
+const QString imageTool = QStringLiteral("magick");
 // cmd: a path with spaces or its own special characters in double quotes.
 QString quoted(const QString &path) {
     const QString native = QDir::toNativeSeparators(path);
@@ -20,6 +22,7 @@ QString moveOver(const QString &from, const QString &to) {
     return QString(" && move /y %1 %2").arg(quoted(from), quoted(to));
 }
 #else
+const QString imageTool = QStringLiteral("convert");
 // POSIX shells: anything but plain characters in single quotes.
 QString quoted(const QString &path) {
     static const QRegularExpression plain(R"(^[A-Za-z0-9_@%+=:,./-]+$)");
@@ -45,6 +48,21 @@ QString fixCommand(const QString &pattern, const Fix &fix) {
     QString command =
         QString(pattern).replace("{in}", quoted(fix.from)).replace("{out}", quoted(written));
     if (inPlace) command += moveOver(written, fix.to);
+    if (!target.dir().exists()) command.prepend(makeFolder(target.path()));
+    return command;
+}
+
+QString picturesCommand(const QString &from, const QString &to, const QString &twoTimesTo,
+                        QSize size) {
+    // Exactly this size ('!'), as the program stretches or fits it anyway.
+    const auto resized = [&](const QString &target, QSize at) {
+        const QString geometry = QString("%1x%2!").arg(at.width()).arg(at.height());
+        return QString("%1 %2 -resize %3 %4")
+            .arg(imageTool, quoted(from), quoted(geometry), quoted(target));
+    };
+    // The partner first: `to` may be `from` itself.
+    QString command = resized(twoTimesTo, size * 2) + " && " + resized(to, size);
+    const QFileInfo target(to);
     if (!target.dir().exists()) command.prepend(makeFolder(target.path()));
     return command;
 }

@@ -1,5 +1,6 @@
 #include "check/FileCheck.h"
 
+#include "check/Commands.h"
 #include "check/SoundCheck.h"
 #include "media/Pictures.h"
 #include "media/Sounds.h"
@@ -122,22 +123,6 @@ Findings checkWaveFile(const MediaFile &file, const Fix &fix) {
     return checkSound(read.bytes, fix);
 }
 
-// A picture at twice the resolution that the program would pass over.
-Findings checkTwoTimes(const MediaFile &twoTimes, QSize plainSize) {
-    const Read large = readFile(twoTimes, maxPictureFileSize);
-    if (large.failure) return {*large.failure};
-    const DecodedPicture decoded = decodePicture(large.bytes);
-    if (decoded.image.isNull()) return {pictureFault(decoded)};
-    const QSize wanted = plainSize * 2;
-    if (decoded.image.size() == wanted) return {};
-    return {error(QString("%1 piksel olmalıdır, %2 deyil: düz iki dəfə adi şəkil qədər. "
-                          "Yenidən çəkin və ya silin.")
-                      .arg(pixels(wanted), pixels(decoded.image.size())),
-                  QString("must be %1 pixels, not %2: exactly twice the plain picture. "
-                          "Draw it again or remove it.")
-                      .arg(pixels(wanted), pixels(decoded.image.size())))};
-}
-
 // The program shows the plain picture where its partner is unfit: a warning.
 Findings passedOver(Findings findings) {
     for (Finding &finding : findings) {
@@ -146,6 +131,78 @@ Findings passedOver(Findings findings) {
         finding.what.en += " The program shows the plain picture instead for now.";
     }
     return findings;
+}
+
+// Where a picture and its @2x partner get remade so that the program reads
+// them: in place where the fixes go to the picture's own folder, else there.
+struct PictureFix {
+    QString from, to, twoTimesTo;
+    QString command(const DecodedPicture &source, const ShownPicture &shown) const {
+        return picturesCommand(from, to, twoTimesTo,
+                               ctl::fittedSize(source.image.size(), shown.control, shown.fit));
+    }
+};
+
+PictureFix pictureFixOf(const MediaFile &file, const MediaFile &twoTimes, const Fix &fix) {
+    if (QFileInfo(fix.to).absoluteFilePath().compare(QFileInfo(file.path).absoluteFilePath(),
+                                                     Qt::CaseInsensitive) == 0)
+        return {file.path, file.path, twoTimes.path};
+    const QFileInfo to(fix.to);
+    return {file.path, fix.to, to.path() + '/' + twoTimesPath(to.fileName())};
+}
+
+// Which picture to make both sizes from: the larger.
+const DecodedPicture &larger(const DecodedPicture &a, const DecodedPicture &b) {
+    const QSize sa = a.image.size(), sb = b.image.size();
+    return qint64(sb.width()) * sb.height() > qint64(sa.width()) * sa.height() ? b : a;
+}
+
+// A picture at twice the resolution that the program would pass over: a
+// warning, as it shows the plain picture instead.
+Findings checkTwoTimes(const MediaFile &twoTimes, const DecodedPicture &plain,
+                       const ShownPicture &shown, PictureFix fix) {
+    const Read large = readFile(twoTimes, maxPictureFileSize);
+    if (large.failure) return passedOver({*large.failure});
+    const DecodedPicture decoded = decodePicture(large.bytes);
+    if (decoded.image.isNull()) return passedOver({pictureFault(decoded)});
+    const QSize wanted = plain.image.size() * 2;
+    if (decoded.image.size() == wanted) return {};
+    const DecodedPicture &source = larger(plain, decoded);
+    if (&source == &decoded) fix.from = twoTimes.path;
+    const QString shownAt = pixels(ctl::fittedSize(plain.image.size(), shown.control, shown.fit));
+    Finding wrongSize =
+        passedOver(
+            {error(QString("%1 piksel olmalıdır, %2 deyil: düz iki dəfə adi şəkil qədər, proqram "
+                           "onu %3 piksel göstərir. Yenidən çəkin və ya silin.")
+                       .arg(pixels(wanted), pixels(decoded.image.size()), shownAt),
+                   QString("must be %1 pixels, not %2: exactly twice the plain picture, which the "
+                           "program shows at %3 pixels. Draw it again or remove it.")
+                       .arg(pixels(wanted), pixels(decoded.image.size()), shownAt))})
+            .first();
+    const QString command = fix.command(source, shown);
+    wrongSize.what.az += " Ya da böyüyündən hər iki ölçünü yaradın (ImageMagick): " + command;
+    wrongSize.what.en += " Or make both sizes from the larger (ImageMagick): " + command;
+    return {wrongSize};
+}
+
+// A picture far larger than the program ever shows it (a phone's photo):
+// it opens slowly and takes memory for nothing. Twice the size shown serves
+// screens scaled to 200 %.
+std::optional<Finding> oversized(const DecodedPicture &picture, const ShownPicture &shown,
+                                 const PictureFix &fix) {
+    const QSize size = picture.image.size();
+    const QSize at = ctl::fittedSize(size, shown.control, shown.fit);
+    if (size.width() <= 2 * at.width() && size.height() <= 2 * at.height()) return std::nullopt;
+    const QString command = fix.command(picture, shown);
+    return Finding{Finding::Warning,
+                   {QString("%1 pikseldir, proqram isə onu %2 piksel göstərir (200 % miqyaslı "
+                            "ekranda %3): bu qədər böyük şəkil yavaş açılır və boş yerə yaddaş "
+                            "tutur. Hər iki ölçünü yaradın (ImageMagick): %4")
+                        .arg(pixels(size), pixels(at), pixels(at * 2), command),
+                    QString("%1 pixels, but the program shows it at %2 pixels (%3 on a screen "
+                            "scaled to 200 %): a picture this large opens slowly and takes "
+                            "memory for nothing. Make both sizes (ImageMagick): %4")
+                        .arg(pixels(size), pixels(at), pixels(at * 2), command)}};
 }
 
 // The errors of a file the program passes over for the next one it finds.
@@ -159,8 +216,8 @@ Findings passedOverFor(Findings findings, const Text &instead) {
 
 // One picture file and the @2x partner beside it, each under its name.
 // An own picture the program cannot show says what it shows `instead`.
-Findings checkPictureFile(const MediaFile &file, const Text &name, const Text &twoTimesName,
-                          const Text &instead = {}) {
+Findings checkPictureFile(const MediaFile &file, const ShownPicture &shown, const Fix &fix,
+                          const Text &name, const Text &twoTimesName, const Text &instead = {}) {
     const auto fault = [&](const Finding &finding) {
         return about(name,
                      instead.en.isEmpty() ? Findings{finding} : passedOverFor({finding}, instead));
@@ -172,23 +229,28 @@ Findings checkPictureFile(const MediaFile &file, const Text &name, const Text &t
 
     const QFileInfo plain(file.path);
     const MediaFile twoTimes = resolveMediaPath(twoTimesPath(plain.fileName()), plain.path());
+    const PictureFix remade = pictureFixOf(file, twoTimes, fix);
+    // Remade, the partner is remade too: its size is no finding of its own.
+    if (const auto large = oversized(picture, shown, remade)) return about(name, {*large});
     if (!twoTimes.found) return {};
-    return about(twoTimesName, passedOver(checkTwoTimes(twoTimes, picture.image.size())));
+    return about(twoTimesName, checkTwoTimes(twoTimes, picture, shown, remade));
 }
 
 } // namespace
 
-Findings checkPicture(const QString &mediaPath, const CheckedMedia &media) {
+Findings checkPicture(const ShownPicture &shown, const CheckedMedia &media) {
+    const QString &mediaPath = shown.path;
     const QList<MediaFile> files = mediaCandidates(mediaPath, media.folders);
     Findings findings;
     for (qsizetype i = 0; i + 1 < files.size(); ++i) {
         const QFileInfo plain(files[i].path);
-        findings << checkPictureFile(files[i], named(files[i]),
+        findings << checkPictureFile(files[i], shown, fixOf(files[i], mediaPath, media),
+                                     named(files[i]),
                                      named(plain.path() + '/' + twoTimesPath(plain.fileName())),
                                      {"verilmiş şəkli göstərir", "shows the shipped picture"});
     }
-    return findings << checkPictureFile(files.last(), named(mediaPath),
-                                        named(twoTimesPath(mediaPath)));
+    return findings << checkPictureFile(files.last(), shown, fixOf(files.last(), mediaPath, media),
+                                        named(mediaPath), named(twoTimesPath(mediaPath)));
 }
 
 Findings checkRecording(const QString &mediaPath, const CheckedMedia &media) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WindowMedia.h"
 #include "check/Findings.h"
 #include "media/MediaFolders.h"
 
@@ -14,10 +15,11 @@ struct CheckedMedia {
 // shipped media, without regard to case, as the program does. An own file
 // the program cannot use is an error: the program passes over it.
 
-// A picture: present, a regular file within the size cap, decoding whole;
-// and its @2x picture beside it, when there is one, decoding at exactly twice
-// the size.
-Findings checkPicture(const QString &mediaPath, const CheckedMedia &media);
+// A picture: present, a regular file within the size cap, decoding whole,
+// and no larger than twice the size the program shows it at; and its @2x
+// picture beside it, when there is one, decoding at exactly twice the size.
+// What is too large or of the wrong size gets the command that makes both.
+Findings checkPicture(const ShownPicture &picture, const CheckedMedia &media);
 
 // A word recording: present, a regular file within the size cap, and a sound
 // the program plays (checkSound).

@@ -101,18 +101,19 @@ private:
 struct Item {
     enum Kind { Picture, Recording, Sound } kind;
     QString path; // the media path, or the sound's number
+    ShownPicture shown = {};
 };
 
 QList<Item> itemsOf(const WindowMedia &media) {
     QList<Item> items;
     // A file the window names twice, in two spellings, is one file.
     QSet<QString> seen;
-    const auto add = [&](Item::Kind kind, const QString &path) {
-        if (!seen.contains(path.toLower())) items << Item{kind, path};
+    const auto add = [&](Item::Kind kind, const QString &path, const ShownPicture &shown = {}) {
+        if (!seen.contains(path.toLower())) items << Item{kind, path, shown};
         seen << path.toLower();
     };
-    for (const QString &path : media.pictures)
-        add(Item::Picture, path);
+    for (const ShownPicture &picture : media.pictures)
+        add(Item::Picture, picture.path, picture);
     for (const QString &path : media.recordings)
         add(Item::Recording, path);
     for (int number : media.sounds)
@@ -123,7 +124,7 @@ QList<Item> itemsOf(const WindowMedia &media) {
 Findings check(const Item &item, const CheckedMedia &media) {
     switch (item.kind) {
     case Item::Picture:
-        return checkPicture(item.path, media);
+        return checkPicture(item.shown, media);
     case Item::Recording:
         return checkRecording(item.path, media);
     case Item::Sound:

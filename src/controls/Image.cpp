@@ -228,15 +228,18 @@ void Image::sizeToPicture() {
     }
 }
 
+QSize fittedSize(QSize picture, QSize control, Fit fit) {
+    if (fit.stretch && fit.proportional) return picture.scaled(control, Qt::KeepAspectRatio);
+    if (fit.stretch) return control;
+    if (fit.proportional &&
+        (picture.width() > control.width() || picture.height() > control.height()))
+        return picture.scaled(control, Qt::KeepAspectRatio);
+    return picture;
+}
+
 QRect Image::pictureRect() const {
     if (picture().isNull()) return {};
-    QSize size = source.deviceIndependentSize().toSize();
-    if (fit.stretch && fit.proportional)
-        size.scale(this->size(), Qt::KeepAspectRatio);
-    else if (fit.stretch)
-        size = this->size();
-    else if (fit.proportional && (size.width() > width() || size.height() > height()))
-        size.scale(this->size(), Qt::KeepAspectRatio);
+    const QSize size = fittedSize(source.deviceIndependentSize().toSize(), this->size(), fit);
     QPoint origin(0, 0);
     if (fit.center) origin = QPoint((width() - size.width()) / 2, (height() - size.height()) / 2);
     return {origin, size};

@@ -18,6 +18,9 @@ struct Fit {
     bool center = false;       // centre what does not fill the control
 };
 
+// The size a picture of `picture` pixels is shown at in a control of `control`.
+QSize fittedSize(QSize picture, QSize control, Fit fit);
+
 // Shows one picture. The picture is scaled and converted once when it is set
 // (or the control resized) to the device pixels it covers, so painting only
 // copies pixels, on scaled screens too. A picture's size is its logical size:

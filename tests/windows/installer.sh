@@ -33,6 +33,9 @@ wine "$(installer)" /S >/dev/null 2>&1 || fail "the silent install failed"
 wineserver -w
 [ -f "$folder/zemiko.exe" ] || fail "no zemiko.exe in $folder: $(ls "$drive_c/Program Files")"
 same_media "$folder"
+# Only the zip keeps its own recordings beside the program; the installed one
+# reads %ProgramData%\Zemiko, which a folder OWN would hide.
+[ ! -e "$folder/OWN" ] || fail "the installed program has a folder OWN beside it"
 
 # Listed among the installed programs with the version record's values, the
 # help and web links and the size the folder takes (in KiB).

@@ -3,6 +3,7 @@
 # and Azerbaijani letters, it holds every library its program and plugins
 # load, and it runs from there as a double click starts it. With one picture
 # taken out of its IMAGE folder, the standard report names that picture's path.
+# Its own recordings and pictures lie in its folder OWN, and only there.
 # Arguments: the Windows build folder, the repository root.
 set -uo pipefail
 build="$(realpath "$1")"
@@ -31,6 +32,24 @@ while IFS= read -r binary; do
         fail "${binary#"$folder"/} needs $library, which is neither in the zip nor in Windows"
     done < <(x86_64-w64-mingw32-objdump -p "$binary" | sed -n 's/^\s*DLL Name: //p')
 done < <(find "$folder" -iname '*.exe' -o -iname '*.dll')
+
+# The zip keeps its own recordings beside the program, in OWN, as the Linux
+# portable folder does: the check, typed in another folder, names OWN as the
+# only own folder and reads a recording put there (silence, an error it
+# names), never one in %ProgramData%\Zemiko, the installed program's.
+[ -d "$folder/OWN/IMAGE" ] && [ -d "$folder/OWN/WAVE" ] ||
+    fail "the zip holds no folder OWN with IMAGE and WAVE: $(ls "$folder")"
+mkdir -p "$drive_c/ProgramData/Zemiko/WAVE"
+sox -n -r 44100 -b 16 -c 1 "$folder/OWN/WAVE/13.wav" trim 0 1
+sox -n -r 44100 -b 16 -c 1 "$drive_c/ProgramData/Zemiko/WAVE/14.wav" trim 0 1
+report="$(cd "$drive_c" && wine "$(winepath -w "$folder/zemiko-check.exe")" </dev/null 2>/dev/null | tr -d '\r')"
+echo "$report" | sed -n '1,/shipped/p'
+own="$(winepath -w "$folder/OWN")"
+for line in "  $own  (öz qovluq / own folder)" "ERROR: $own\\WAVE\\13.wav (in place of built-in sound 13)"; do
+    [[ "$report" == *"$line"* ]] || fail "the check does not print \"$line\""
+done
+[[ "$report" != *ProgramData* ]] || fail "the portable check reads %ProgramData%\\Zemiko"
+rm "$folder/OWN/WAVE/13.wav"
 
 rm "$folder/IMAGE/NAR.JPG"
 start_windows_program /d "$(winepath -w "$folder")" "$(winepath -w "$folder/zemiko.exe")"

@@ -129,6 +129,11 @@ PicturesAhead::PicturesAhead(const QStringList &resources)
         for (const QString &resource : this->resources)
             decodedAhead.insert(resource, pictures.emplace_back(std::make_shared<Ahead>()));
     }
+    // Qt looks its image plugins up by a file-name pattern on Windows, a
+    // regular expression with state per thread, which MinGW's runtime frees
+    // before that state's destructor runs as a thread ends: a decoding
+    // thread that made the lookup could crash as it ended. It is made here.
+    QImageReader::supportedImageFormats();
     // A reader and the images it makes may live on any thread.
     thread = std::jthread([resources = this->resources, pictures = std::move(pictures)] {
         for (size_t i = 0; i < pictures.size(); ++i)

@@ -84,7 +84,8 @@ start_by_shortcut() {
 program_process() {
     local candidate
     for candidate in $(pgrep -f 'zemiko\.exe'); do
-        if tr '\0' '\n' <"/proc/$candidate/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then
+        # A process gone meanwhile is no candidate, and no message either.
+        if { tr '\0' '\n' <"/proc/$candidate/environ"; } 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then
             pid=$candidate
             return 0
         fi

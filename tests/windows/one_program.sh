@@ -10,10 +10,7 @@ build="$(realpath "$1")"
 repo="$2"
 source "$(dirname "$0")/lib/wine.bash"
 
-unpacked="$(mktemp -d)"
-scratch+=("$unpacked")
-unzip -q "$(portable_zip)" -d "$unpacked" || fail "the zip does not unpack"
-folder=("$unpacked"/*)
+unpack_portable
 start_windows_program /d "$(winepath -w "$folder")" "$(winepath -w "$folder/zemiko.exe")"
 board_id="$(visible "$board")"
 

@@ -13,10 +13,7 @@ display_size=1920x1080 start_display || exit 1
 source "$(dirname "$0")/lib/wine.bash"
 trap 'finish; wine_done; stop_services' EXIT
 
-unpacked="$(mktemp -d)"
-scratch+=("$unpacked")
-unzip -q "$(portable_zip)" -d "$unpacked" || fail "the zip does not unpack"
-folder="$(dirname "$(find "$unpacked" -name zemiko.exe | head -n 1)")"
+unpack_portable
 
 wider_than() {
     local w

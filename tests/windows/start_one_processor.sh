@@ -14,10 +14,7 @@ build="$(realpath "$1")"
 repo="$2"
 source "$(dirname "$0")/lib/wine.bash"
 
-unpacked="$(mktemp -d)"
-scratch+=("$unpacked")
-unzip -q "$(portable_zip)" -d "$unpacked" || fail "the zip does not unpack"
-folder=("$unpacked"/*)
+unpack_portable
 for start in 1 2 3 4 5; do
     ready_to_start
     wine start /wait /d "$(winepath -w "$folder")" \

@@ -45,6 +45,15 @@ portable_zip() {
     echo "${found[0]}"
 }
 
+# Sets `folder` to the portable program unpacked into a scratch folder.
+unpack_portable() {
+    local unpacked
+    unpacked="$(mktemp -d)"
+    scratch+=("$unpacked")
+    unzip -q "$(portable_zip)" -d "$unpacked" || fail "the zip does not unpack"
+    folder="$(dirname "$(find "$unpacked" -name zemiko.exe | head -n 1)")"
+}
+
 # Sets `menu_folder` to the program's Start-menu folder; it must hold the
 # given entries, in the order Windows sorts them.
 start_menu_holds() {

@@ -89,10 +89,11 @@ start_by_shortcut() {
     wait_for_start_windows
 }
 
-# The zemiko.exe process of this test's Wine prefix.
+# The zemiko.exe process of this test's Wine prefix; not `start`, whose
+# command line names zemiko.exe too.
 program_process() {
     local candidate
-    for candidate in $(pgrep -f 'zemiko\.exe'); do
+    for candidate in $(pgrep -x 'zemiko\.exe'); do
         # A process gone meanwhile is no candidate, and no message either.
         if { tr '\0' '\n' <"/proc/$candidate/environ"; } 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then
             pid=$candidate

@@ -2,6 +2,7 @@
 #include "Zemiko.h"
 #include "controls/Application.h"
 #include "controls/DisplayOpening.h"
+#include "controls/ProcessEnd.h"
 #include "controls/Scale.h"
 #include "controls/SingleInstance.h"
 #include "media/MediaFolders.h"
@@ -57,5 +58,5 @@ int main(int argc, char *argv[]) {
     QApplication::setDesktopFileName(QStringLiteral(ZEMIKO_APP_ID));
     ZemikoWindows windows;
     instance.answerLaterStarts(windows.mainWindow());
-    return app.exec();
+    return ctl::endAfterOwnDestructors(app.exec());
 }

@@ -37,15 +37,15 @@ program_gone() { local pid; ! program_process; }
 for start in $(seq "$starts"); do
     start_windows_program /d "$(winepath -w "$folder")" "$(winepath -w "$folder/zemiko.exe")"
     # Wine tells `start` of the end before the program's own process is gone:
-    # that process is the one that has to end.
+    # that process is the one that has to end. The test's pid stays start's.
     starter=$pid
     wait_for "the program's process (start $start)" 10 program_process
+    pid=$starter
     letter_heard "$(visible "$board")"
     playing || fail "A a was over before the end button could be pressed (start $start)"
     press_end_button
     wait_for "the program's process gone by the end button while A a plays (start $start)" 10 \
         program_gone
-    pid=$starter
     wait_for "start's end (start $start)" 10 ended
     how_it_ended
     [ "$ending" = "with exit status 0" ] || fail "start $start ended $ending"

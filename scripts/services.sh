@@ -88,7 +88,9 @@ stop_services() {
     [ -n "$started_pulse" ] && pulseaudio --kill >/dev/null 2>&1
     local i
     for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
-        kill "${started_pids[i]}" 2>/dev/null
+        # One may have ended already (a window manager started twice); under
+        # the caller's set -e the failed kill would end the script with status 1.
+        kill "${started_pids[i]}" 2>/dev/null || true
     done
     return 0
 }

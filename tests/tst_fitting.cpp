@@ -4,16 +4,24 @@
 
 #include "support/TestSupport.h"
 
+#include "ElYazma.h"
 #include "Tafel.h"
+#include "VAXT.h"
 #include "Zemiko.h"
 #include "controls/FittingView.h"
 #include "controls/Label.h"
 #include "controls/Panel.h"
 #include "controls/Scale.h"
+#include "controls/SpeedButton.h"
 
+#include <QCalendarWidget>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
 #include <QWindow>
 #include <memory>
 
@@ -24,6 +32,11 @@ const QColor white(255, 255, 255), vowelColour(205, 0, 50);
 // A point of the design's client area where a window draws it at `factor`.
 QPoint drawnAt(QPoint design, qreal factor) {
     return (QPointF(design) * factor).toPoint();
+}
+
+// Where the middle of a control is drawn in its window at `factor`.
+QPoint middleDrawn(ModuleWindow *window, QWidget *control, qreal factor) {
+    return drawnAt(control->mapTo(window->surface(), control->rect().center()), factor);
 }
 
 // Where a point of a control shows in its window, through any view between them.
@@ -40,6 +53,8 @@ private slots:
     void cleanup();
     void throughTheView_data();
     void throughTheView();
+    void hintThroughTheView();
+    void keysOfAnOpenMenu();
     void maximisedShowsThePanelWhole();
 
 private:
@@ -93,10 +108,61 @@ void TestFitting::throughTheView() {
     QCOMPARE(a->fontColor(), vowelColour);
     QTest::mouseClick(window, Qt::LeftButton, {}, drawnAt(QPoint(842, 32), factor));
     QCOMPARE(media.embedded, QList<int>{8});
+    // As the controls' own checks of where the pointer is find them.
+    QCOMPARE(ctl::shownWindow(f), board);
+    QCOMPARE(ctl::controlAt(board, drawnAt(QPoint(842, 32), factor)), f);
 
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!board->isVisible());
     QVERIFY(reports.messages.isEmpty());
+}
+
+// The pointer resting where a button with a hint is drawn brings up its hint.
+void TestFitting::hintThroughTheView() {
+    ctl::setWindowFit(0.75);
+    start();
+    Form_ElYazma->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form_ElYazma));
+    const QPoint at = middleDrawn(Form_ElYazma, Form_ElYazma->SpeedButtonSAITLER, 0.75);
+    QTest::mouseMove(Form_ElYazma->windowHandle(), at);
+    QTest::mouseMove(Form_ElYazma->windowHandle(), at + QPoint(1, 1));
+    QTRY_COMPARE(QToolTip::text(), QString::fromUtf8("saitlər"));
+    QToolTip::hideText();
+}
+
+// The calendar's month menu opens through the view and takes the keys while
+// it is open: Esc closes the menu, and only the next Esc the window.
+void TestFitting::keysOfAnOpenMenu() {
+    ctl::setWindowFit(0.75);
+    start();
+    Form_VAXT->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form_VAXT));
+    auto *month = Form_VAXT->MonthCalendar1->findChild<QToolButton *>("qt_calendar_monthbutton");
+    QVERIFY(month);
+    QWindow *window = Form_VAXT->windowHandle();
+    // The press runs the menu until it closes: Esc goes in while it is open,
+    // and a menu that Esc leaves open is closed here after a second.
+    bool opened = false, stuck = false;
+    int ticks = 0;
+    QTimer watch;
+    watch.setInterval(50);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (!month->menu()->isVisible()) return;
+        if (!opened) QTest::keyClick(window, Qt::Key_Escape);
+        opened = true;
+        if (++ticks > 20) {
+            stuck = true;
+            month->menu()->close();
+        }
+    });
+    watch.start();
+    QTest::mouseClick(window, Qt::LeftButton, {}, middleDrawn(Form_VAXT, month, 0.75));
+    watch.stop();
+    QVERIFY(opened);
+    QVERIFY(!stuck);
+    QVERIFY(Form_VAXT->isVisible());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!Form_VAXT->isVisible());
 }
 
 // A maximised window smaller than its main panel shows all of the panel, with

@@ -7,8 +7,10 @@
 #include "ElYazma.h"
 #include "Tafel.h"
 #include "VAXT.h"
+#include "Zahlen.h"
 #include "Zemiko.h"
 #include "controls/FittingView.h"
+#include "controls/Image.h"
 #include "controls/Label.h"
 #include "controls/Panel.h"
 #include "controls/Scale.h"
@@ -55,6 +57,7 @@ private slots:
     void throughTheView();
     void hintThroughTheView();
     void keysOfAnOpenMenu();
+    void thousandViewFillsTheWindow();
     void maximisedShowsThePanelWhole();
 
 private:
@@ -163,6 +166,27 @@ void TestFitting::keysOfAnOpenMenu() {
     QVERIFY(Form_VAXT->isVisible());
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!Form_VAXT->isVisible());
+}
+
+// The numbers window's thousand view tiles all of the surface the window
+// shows, which is larger than the window by the factor.
+void TestFitting::thousandViewFillsTheWindow() {
+    ctl::setWindowFit(0.75);
+    start();
+    Form_Zahlen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form_Zahlen));
+    auto *thousand = control<ctl::SpeedButton>(Form_Zahlen->surface(), "SB1000");
+    QTest::mouseClick(Form_Zahlen->windowHandle(), Qt::LeftButton, {},
+                      middleDrawn(Form_Zahlen, thousand, 0.75));
+    QVERIFY(Form_Zahlen->Starter);
+    const QImage shot =
+        Form_Zahlen->surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage tile = ctl::embeddedPicture(QStringLiteral(":/art/zahlen/kachel.bmp"), 1)
+                            .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(tile.size(), QSize(70, 60));
+    // The surface's far corner, where the window's bottom right shows.
+    const QPoint corner(shot.width() - 1, shot.height() - 1);
+    QCOMPARE(shot.pixel(corner), tile.pixel(corner.x() % 70, corner.y() % 60));
 }
 
 // A maximised window smaller than its main panel shows all of the panel, with

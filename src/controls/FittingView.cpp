@@ -2,7 +2,6 @@
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
-#include <algorithm>
 
 namespace ctl {
 
@@ -43,15 +42,6 @@ QWidget *FittingView::release() {
 
 QWidget *FittingView::content() const {
     return proxy->widget();
-}
-
-bool FittingView::popupOpen() const {
-    // Qt shows each popup of the content through a proxy of its own, a child of the content's.
-    const QList<QGraphicsItem *> children = proxy->childItems();
-    return std::any_of(children.begin(), children.end(), [](QGraphicsItem *item) {
-        auto *sub = qgraphicsitem_cast<QGraphicsProxyWidget *>(item);
-        return sub && sub->isVisible() && sub->widget() && sub->widget()->windowType() == Qt::Popup;
-    });
 }
 
 QWidget *shownWindow(QWidget *control) {

@@ -22,9 +22,6 @@ public:
     // Gives the widget up; its caller gives it a parent again.
     QWidget *release();
     QWidget *content() const;
-    // Whether a popup of the content (the calendar's month menu) is open: keys
-    // are then the popup's, as they are where it is a window of its own.
-    bool popupOpen() const;
 
 private:
     QGraphicsProxyWidget *proxy;

@@ -1,7 +1,6 @@
 #include "controls/Form.h"
 
 #include "controls/Errors.h"
-#include "controls/FittingView.h"
 #include "controls/WindowManager.h"
 
 #include <QApplication>
@@ -129,8 +128,6 @@ bool Form::eventFilter(QObject *watched, QEvent *event) {
         return false;
     QPointer<QWidget> target = static_cast<QWidget *>(watched);
     if (target->window() != this) return false;
-    auto *view = qobject_cast<FittingView *>(target);
-    if (view && view->popupOpen()) return false;
     auto *key = static_cast<QKeyEvent *>(event);
     const QChar typed = key->key() == Qt::Key_Escape
                             ? QChar(27)

@@ -68,10 +68,6 @@ QStringList THauptform::glyphPictures() {
     return list;
 }
 
-QStringList THauptform::startPictures() {
-    return glyphPictures() << framePicture;
-}
-
 THauptform::THauptform()
     : ctl::Form(QStringLiteral("Hauptform"), Qt::Window | Qt::CustomizeWindowHint |
                                                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -16,8 +16,6 @@ public:
     THauptform();
     // The buttons' embedded pictures, decoded when the menu is first painted.
     static QStringList glyphPictures();
-    // What its first paint shows: the glyphs and the frame.
-    static QStringList startPictures();
 
     static const QString caption;
 

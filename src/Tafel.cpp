@@ -60,13 +60,6 @@ QString handlerName(tafel::Cell cell, const char *event) {
 
 } // namespace
 
-QStringList TForm_Tafel::startPictures() {
-    QStringList pictures;
-    for (const LetterRow &row : tafel::letters())
-        pictures += cellPicture(row);
-    return pictures;
-}
-
 TForm_Tafel::TForm_Tafel()
     : ModuleWindow({QStringLiteral("Form_Tafel"), QStringLiteral("ABC lövhə"), 40,
                     QStringLiteral("PanelTAFEL"), QSize(899, 741), ctl::colors::blue,

@@ -21,8 +21,6 @@ public:
     TForm_Tafel();
     // The media files and embedded sounds the window's handlers load and play.
     static WindowMedia mediaUsed();
-    // The embedded pictures its first paint shows, in the order it paints them.
-    static QStringList startPictures();
 
     struct Cell {
         const tafel::LetterRow *row;

@@ -35,10 +35,7 @@ void createWindow(std::array<std::unique_ptr<QWidget>, 6> &windows, Window *&ins
 
 } // namespace
 
-ZemikoWindows::ZemikoWindows()
-    // The start windows' first paints, the main menu's first, find their
-    // pictures decoded on the second core meanwhile.
-    : decodedAhead(THauptform::startPictures() + TForm_Tafel::startPictures()) {
+ZemikoWindows::ZemikoWindows() {
     ctl::setApplicationTitle(QString::fromUtf8(startTitle));
     // Every window without an icon of its own (the main menu, the board) shows this one.
     QApplication::setWindowIcon(QPixmap::fromImage(

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "controls/Image.h"
-
 #include <QObject>
 #include <array>
 #include <memory>
@@ -32,7 +30,6 @@ private:
     // Whether the start windows were still watched, as they are no longer.
     bool stopWatching();
 
-    ctl::PicturesAhead decodedAhead;
     // In the design's order of making.
     std::array<std::unique_ptr<QWidget>, 6> windows;
     // The start windows not yet painted.

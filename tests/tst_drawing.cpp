@@ -1,6 +1,7 @@
 // How the controls draw: where an image puts its picture, bevels and borders of
 // panels, shapes' pens and brushes, transparent labels and left-bound captions.
 
+#include "controls/DecodedPicture.h"
 #include "controls/Image.h"
 #include "controls/Label.h"
 #include "controls/Panel.h"
@@ -10,13 +11,11 @@
 
 #include "controls/Application.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
-#ifndef Q_OS_WIN
-#include <sys/stat.h>
-#endif
 
 namespace {
 
@@ -128,54 +127,56 @@ private slots:
         QCOMPARE(drawn(&image).pixelColor(100, 50), QColor(Qt::green));
     }
 
-    // Pictures decoded ahead on another thread are handed out once each, as
-    // they were when decoded; one the thread has not begun yet when it is
-    // wanted is decoded there and then, without waiting for the thread.
-    // Afterwards, and for those no one took before the decoder went, the
-    // picture is decoded afresh. The thread is held on its first picture, a
-    // named pipe (which Windows has not), until the test writes into it.
-#ifndef Q_OS_WIN
-    void picturesDecodedAhead() {
-        QTemporaryDir folder;
-        const auto paint = [&](const QString &name, Qt::GlobalColor color) {
-            QImage content(QSize(8, 8), QImage::Format_RGB32);
-            content.fill(color);
-            QVERIFY(content.save(folder.filePath(name)));
-        };
-        const auto colorOf = [&](const QString &name) {
-            const QImage picture = ctl::embeddedPicture(folder.filePath(name), 1);
-            return picture.isNull() ? QColor() : picture.pixelColor(0, 0);
-        };
-        const QString held = folder.filePath("held.png");
-        QCOMPARE(mkfifo(QFile::encodeName(held).constData(), 0600), 0);
-        paint("wanted.png", Qt::red);
-        paint("untaken.png", Qt::red);
-        {
-            const ctl::PicturesAhead ahead({held, folder.filePath("wanted.png"),
-                                            folder.filePath("missing.png"),
-                                            folder.filePath("untaken.png")});
-            paint("wanted.png", Qt::green);
-            QCOMPARE(colorOf("wanted.png"), QColor(Qt::green));
-            QFile pipe(held);
-            QVERIFY(pipe.open(QIODevice::WriteOnly));
-            QImage content(QSize(8, 8), QImage::Format_RGB32);
-            content.fill(Qt::yellow);
-            QVERIFY(content.save(&pipe, "png"));
-            pipe.close();
-            QCOMPARE(colorOf("held.png"), QColor(Qt::yellow));
-            paint("wanted.png", Qt::blue);
-            QCOMPARE(colorOf("wanted.png"), QColor(Qt::blue));
-            QCOMPARE(colorOf("missing.png"), QColor());
-        }
-        paint("untaken.png", Qt::blue);
-        QCOMPARE(colorOf("untaken.png"), QColor(Qt::blue));
+    // The start windows' pictures are compiled in decoded too: each must
+    // show what Qt's own reader makes of its file, pixel for pixel, at the
+    // logical size and ratio that file has.
+    void decodedPicturesAsTheirFiles_data() {
+        QTest::addColumn<QString>("resource");
+        for (const char *folder : {":/art/board", ":/art/menu", ":/art/speaker", ":/art/icons"})
+            for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
+                QTest::newRow(qPrintable(file.filePath())) << file.filePath();
     }
-#endif
+
+    void decodedPicturesAsTheirFiles() {
+        QFETCH(QString, resource);
+        const QImage decoded = ctl::decodedPicture(resource);
+        QVERIFY(!decoded.isNull());
+        QImage file(resource);
+        QVERIFY(!file.isNull());
+        QCOMPARE(ctl::decodedPictureSize(resource), file.size());
+        const bool twoTimes = resource.contains("@2x.");
+        QCOMPARE(decoded.devicePixelRatio(), twoTimes ? 2.0 : 1.0);
+        file.convertTo(QImage::Format_ARGB32_Premultiplied);
+        bool translucent = false;
+        for (int y = 0; y < file.height(); ++y)
+            for (int x = 0; x < file.width(); ++x)
+                translucent = translucent || qAlpha(file.pixel(x, y)) < 255;
+        QCOMPARE(decoded.format(),
+                 translucent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        file.convertTo(decoded.format());
+        for (int y = 0; y < file.height(); ++y)
+            for (int x = 0; x < file.width(); ++x)
+                if (decoded.pixel(x, y) != file.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("pixel %1, %2: %3, the file %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(decoded.pixel(x, y), 8, 16)
+                                         .arg(file.pixel(x, y), 8, 16)));
+        // Shown through the usual call, with no copy of the pixels.
+        const QImage shown = ctl::embeddedPicture(resource, 1);
+        QCOMPARE(shown.constBits(), decoded.constBits());
+    }
+
+    // Other pictures have no decoded form.
+    void encodedPictureHasNoDecodedForm() {
+        QVERIFY(ctl::decodedPicture(":/art/vaxt/rahmen.jpg").isNull());
+        QVERIFY(!ctl::decodedPictureSize(":/art/vaxt/rahmen.jpg").isValid());
+    }
 
     // A palette picture (the main menu's frame) scaled to a screen of 125 %,
     // as the other pictures are: Qt's own path for it crashed on its threads.
     void palettePictureScaled() {
-        QImage frame = ctl::embeddedPicture(":/art/menu/Rand@2x.png", 1);
+        QImage frame(":/art/menu/Rand@2x.png");
         QVERIFY(frame.depth() < 32);
         frame.setDevicePixelRatio(2);
         for (int i = 0; i < 20; ++i) {

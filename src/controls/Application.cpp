@@ -122,13 +122,15 @@ const char *const designFaces[] = {"DejaVuSansCondensed.ttf", "DejaVuSansCondens
 // cost start-up (reading the system's configuration and font list took more
 // processor time than all else the program does before its windows show) and
 // could put the system's copy of a built-in face in its place. The rendering
-// settings are Debian's defaults. Windows has no fontconfig.
+// settings are Debian's defaults but for hinting: none, as Qt draws at every
+// scale but 1 anyway; FreeType's light hinting took a quarter of the
+// instructions of the start windows' first paint. Windows has no fontconfig.
 void configureBuiltInFacesOnly() {
 #ifndef Q_OS_WIN
     static const char rules[] =
         "<fontconfig><match target=\"pattern\">"
         "<edit name=\"antialias\" mode=\"append\"><bool>true</bool></edit>"
-        "<edit name=\"hintstyle\" mode=\"append\"><const>hintslight</const></edit>"
+        "<edit name=\"hintstyle\" mode=\"append\"><const>hintnone</const></edit>"
         "<edit name=\"lcdfilter\" mode=\"append\"><const>lcddefault</const></edit>"
         "</match></fontconfig>";
     FcConfig *config = FcConfigCreate();

@@ -1,5 +1,6 @@
 #include "controls/Image.h"
 
+#include "controls/DecodedPicture.h"
 #include "controls/Errors.h"
 #include "controls/SimpleGif.h"
 #include "media/MediaPath.h"
@@ -8,15 +9,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QResource>
 #include <QScreen>
-#include <atomic>
-#include <future>
-#include <mutex>
-#include <optional>
 #include <utility>
 
 namespace ctl {
@@ -30,6 +26,7 @@ void readByName(QImageReader &reader, const QString &resource) {
 }
 
 QImage decode(const QString &resource) {
+    if (QImage decoded = decodedPicture(resource); !decoded.isNull()) return decoded;
     // Qt's GIF reader took the largest share of the start windows' decoding.
     if (resource.endsWith(QLatin1String(".gif"))) {
         const QImage picture = decodeSimpleGif(QResource(resource).uncompressedData());
@@ -58,33 +55,6 @@ QString variant(const QString &resource, qreal ratio) {
     return QFileInfo::exists(twoTimes) ? twoTimes : resource;
 }
 
-// A picture PicturesAhead decodes, unless the one who wants it first finds
-// it not yet begun and decodes it itself: on two cores neither waits idle.
-struct Ahead {
-    std::atomic<bool> begun = false;
-    std::promise<QImage> promise;
-    std::shared_future<QImage> decoded = promise.get_future().share();
-};
-
-std::mutex aheadMutex;
-QHash<QString, std::shared_ptr<Ahead>> decodedAhead;
-
-std::optional<QImage> takeDecodedAhead(const QString &resource) {
-    std::shared_ptr<Ahead> picture;
-    {
-        std::lock_guard lock(aheadMutex);
-        picture = decodedAhead.take(resource);
-    }
-    if (!picture || !picture->begun.exchange(true)) return std::nullopt;
-    return picture->decoded.get();
-}
-
-QStringList variants(const QStringList &resources, qreal ratio) {
-    QStringList picked;
-    for (const QString &resource : resources)
-        picked << variant(resource, ratio);
-    return picked;
-}
 } // namespace
 
 QSize deviceSize(QSize logical, qreal ratio) {
@@ -112,41 +82,12 @@ qreal startRatio() {
 
 QImage embeddedPicture(const QString &resource, qreal ratio) {
     const QString picked = variant(resource, ratio);
-    std::optional<QImage> picture = takeDecodedAhead(picked);
-    if (!picture) picture = decode(picked);
-    if (picked == resource) return *picture;
+    QImage picture = decode(picked);
+    if (picked == resource) return picture;
     // Should the partner be damaged, the plain picture still shows.
-    if (picture->isNull()) return decode(resource);
-    picture->setDevicePixelRatio(2);
-    return *picture;
-}
-
-PicturesAhead::PicturesAhead(const QStringList &resources)
-    : resources(variants(resources, startRatio())) {
-    std::vector<std::shared_ptr<Ahead>> pictures;
-    {
-        std::lock_guard lock(aheadMutex);
-        for (const QString &resource : this->resources)
-            decodedAhead.insert(resource, pictures.emplace_back(std::make_shared<Ahead>()));
-    }
-    // Qt looks its image plugins up by a file-name pattern on Windows, a
-    // regular expression with state per thread, which MinGW's runtime frees
-    // before that state's destructor runs as a thread ends: a decoding
-    // thread that made the lookup could crash as it ended. It is made here.
-    QImageReader::supportedImageFormats();
-    // A reader and the images it makes may live on any thread.
-    thread = std::jthread([resources = this->resources, pictures = std::move(pictures)] {
-        for (size_t i = 0; i < pictures.size(); ++i)
-            if (!pictures[i]->begun.exchange(true))
-                pictures[i]->promise.set_value(decode(resources[qsizetype(i)]));
-    });
-}
-
-PicturesAhead::~PicturesAhead() {
-    thread.join();
-    std::lock_guard lock(aheadMutex);
-    for (const QString &resource : resources)
-        decodedAhead.remove(resource);
+    if (picture.isNull()) return decode(resource);
+    picture.setDevicePixelRatio(2);
+    return picture;
 }
 
 Image::Image(QWidget *parent, const QString &name, const QRect &geometry, Fit fit)
@@ -212,6 +153,8 @@ void Image::sizeToPicture() {
     if (pending) {
         // The picture's header tells its size without decoding it; one at
         // twice the resolution has the same logical size.
+        if (const QSize size = decodedPictureSize(pending->resource); size.isValid())
+            return resize(size);
         QImageReader reader;
         QBuffer buffer(&pending->file.bytes);
         if (!pending->resource.isEmpty()) {

@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
-#include <thread>
 
 namespace ctl {
 
@@ -96,26 +95,8 @@ qreal startRatio();
 // and nothing else: left to guess, Qt loads every image plugin installed.
 // Shown at a device pixel ratio above 1, its "@2x" partner is decoded instead
 // where one is compiled in, with ratio 2, so its logical size is the same. At
-// ratio 1 no partner is looked for. Hands out the picture if a PicturesAhead
-// has decoded it.
+// ratio 1 no partner is looked for. The start windows' pictures come
+// decoded already (see DecodedPicture.h).
 QImage embeddedPicture(const QString &resource, qreal ratio);
-
-// Decodes embedded pictures on a thread of its own, in the order given, while
-// the main thread makes the windows; embeddedPicture() then hands each out
-// rather than decoding it again, or decodes one itself that the thread has
-// not begun yet, rather than wait for it. It decodes the variants for startRatio(),
-// the ones the start windows show. What no one took by the time it goes is
-// dropped.
-class PicturesAhead {
-public:
-    explicit PicturesAhead(const QStringList &resources);
-    PicturesAhead(const PicturesAhead &) = delete;
-    PicturesAhead &operator=(const PicturesAhead &) = delete;
-    ~PicturesAhead();
-
-private:
-    const QStringList resources;
-    std::jthread thread;
-};
 
 } // namespace ctl

@@ -19,12 +19,13 @@ qt_configure=(
     -opengl desktop -no-dbus -no-harfbuzz
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-freetype
 )
-# Off: what the program never uses.
+# Off: what the program never uses (graphicsview it does: the module windows'
+# view that draws them smaller on small screens).
 qt_features_off=(
     sql network printsupport concurrent xml sharedmemory systemsemaphore
     pdf textodfwriter textmarkdownreader textmarkdownwriter
     systemtrayicon sessionmanager undocommand undostack undogroup undoview
-    graphicsview mdiarea wizard splashscreen
+    mdiarea wizard splashscreen
     filedialog colordialog fontdialog progressdialog errormessage
     columnview listwidget treewidget tablewidget textbrowser syntaxhighlighter
     lcdnumber dial keysequenceedit fontcombobox toolbox

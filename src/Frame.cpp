@@ -2,13 +2,16 @@
 
 #include "controls/Application.h"
 #include "controls/Errors.h"
+#include "controls/FittingView.h"
 #include "controls/Image.h"
 #include "controls/MouseEvents.h"
+#include "controls/Scale.h"
 
 #include <QIcon>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 const QColor windowColor = ctl::bgr(3355443);
@@ -76,7 +79,8 @@ ModuleWindow::ModuleWindow(const FrameDesign &design)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller);
-    resize(clientArea);
+    // On a screen too small for it, the window is as much smaller as its content.
+    resize((QSizeF(clientArea) * ctl::windowFit()).toSize());
     move(designedPlace);
 }
 
@@ -101,6 +105,44 @@ void ModuleWindow::FormKeyPress(QChar key) {
 }
 
 void ModuleWindow::FormResize() {
+    const qreal factor = fitFactor();
+    if (factor < 1)
+        placeFitted(factor);
+    else
+        placeScrolled();
+}
+
+qreal ModuleWindow::fitFactor() const {
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return ctl::windowFit();
+    // Maximised, the whole panel shows, as large as the window allows.
+    const QSize room = clientSize();
+    return std::min(1.0, ctl::fitStep(std::min(qreal(room.width()) / panel->width(),
+                                               qreal(room.height()) / panel->height())));
+}
+
+void ModuleWindow::placeFitted(qreal factor) {
+    if (!fitting) {
+        fitting = new ctl::FittingView(this);
+        layout()->addWidget(fitting);
+    }
+    if (fitting->content() != content) scroller->takeWidget();
+    // The surface covers the whole view at the factor, the panel centred on it.
+    const QSize room(int(std::ceil(clientSize().width() / factor)),
+                     int(std::ceil(clientSize().height() / factor)));
+    const QSize whole = room.expandedTo(panel->size());
+    panel->move(centeredPanelPos(whole, panel->size()));
+    content->resize(whole);
+    fitting->fit(content, factor);
+    scroller->hide();
+    fitting->show();
+}
+
+void ModuleWindow::placeScrolled() {
+    if (fitting && fitting->content()) {
+        scroller->setWidget(fitting->release());
+        fitting->hide();
+        scroller->show();
+    }
     // Where the panel is larger than the window it starts at the window's edge,
     // so that the scroll bars reach all of it.
     const QPoint centred = centeredPanelPos(clientSize(), panel->size());

@@ -7,6 +7,10 @@ class QPainter;
 class QScrollArea;
 class Surface;
 
+namespace ctl {
+class FittingView;
+}
+
 // What distinguishes one module window's frame from another's.
 struct FrameDesign {
     QString name;  // instance name, also the objectName
@@ -24,7 +28,9 @@ QString moduleCaption(const QString &title, int spacesAfterTitle);
 
 // The frame all five module windows share: size, place, colour, caption and
 // icon; centring at creation, Esc hides, the main panel kept centred on resize;
-// scroll bars when the content does not fit. Hiding never resets anything.
+// scroll bars when the content does not fit. Where the window is too small for
+// its panel at the scale Qt draws at (a small screen, or maximised there), the
+// content is drawn smaller, whole, in a fitting view. Hiding never resets anything.
 class ModuleWindow : public ctl::Form {
 public:
     explicit ModuleWindow(const FrameDesign &design);
@@ -50,7 +56,13 @@ protected:
 
 private:
     friend class Surface;
+    // The factor the content is drawn at: below 1, in the fitting view.
+    qreal fitFactor() const;
+    void placeFitted(qreal factor);
+    void placeScrolled();
+
     QScrollArea *scroller;
+    ctl::FittingView *fitting = nullptr; // made the first time it is needed
     Surface *content;
     ctl::Panel *panel;
 };

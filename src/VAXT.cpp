@@ -15,6 +15,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMenu>
 #include <QStyle>
 #include <QTableView>
 #include <QTextCharFormat>
@@ -366,6 +367,11 @@ void TForm_VAXT::addCalendar() {
     // Windows' styles give the calendar taller rows than its 160 pixels hold,
     // and mark neither today nor the other months' days as Linux does.
     ctl::lookTheSameEverywhere(MonthCalendar1);
+    // Its month menu opens as a window of its own, also where the window's
+    // content is drawn smaller in a view: a menu drawn inside the view closes
+    // as it opens on Windows.
+    for (QMenu *menu : MonthCalendar1->findChildren<QMenu *>())
+        menu->setWindowFlag(Qt::BypassGraphicsProxyWidget);
     MonthCalendar1->setFirstDayOfWeek(regional.firstDayOfWeek());
     MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     setDayHeaders(MonthCalendar1);

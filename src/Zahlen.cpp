@@ -229,15 +229,18 @@ void TForm_Zahlen::PanelZahlenClick() {
 }
 
 // The thousand view: the bird tile from the client area's top-left over the
-// window's outer size, frame included, so no strip of the client stays bare.
+// window's outer size, frame included, so no strip of the client stays bare;
+// over all of the surface where the window shows it smaller.
 void TForm_Zahlen::FormPaint(QPainter &painter) {
     if (!Starter) return;
     const QImage &picture = ImageKachel->picture();
     const QSize size = picture.deviceIndependentSize().toSize();
     const QPixmap tile = ctl::devicePixmap(picture, size, surface()->devicePixelRatioF());
     const int w = size.width(), h = size.height();
-    const int columns = (outerWidth() + w - 1) / w;
-    const int rows = (frameGeometry().height() + h - 1) / h;
+    const QSize covered =
+        QSize(outerWidth(), frameGeometry().height()).expandedTo(surface()->size());
+    const int columns = (covered.width() + w - 1) / w;
+    const int rows = (covered.height() + h - 1) / h;
     painter.drawTiledPixmap(0, 0, columns * w, rows * h, tile);
 }
 

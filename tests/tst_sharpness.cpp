@@ -256,10 +256,9 @@ private slots:
         if (action) action();
         QCoreApplication::processEvents();
         // A module window's main panel is grabbed whole, where a small screen
-        // shows only part of it.
+        // shows only part of it or shows it smaller.
         QWidget *surface = shown;
-        if (QWidget *scrolled = shown->findChild<QWidget *>("surface"))
-            surface = scrolled->findChild<ctl::Panel *>({}, Qt::FindDirectChildrenOnly);
+        if (auto *module = dynamic_cast<ModuleWindow *>(shown)) surface = module->mainPanel();
         const QImage grab =
             surface->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(grab.size(), surface->size() * 2);

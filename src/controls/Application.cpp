@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGraphicsView>
 #include <QHelpEvent>
 #include <QPalette>
 #include <QResource>
@@ -45,6 +46,8 @@ protected:
         }
         if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) return false;
         auto *widget = static_cast<QWidget *>(watched);
+        // A fitting view hands the request on to the control under the pointer.
+        if (qobject_cast<QGraphicsView *>(widget->parentWidget())) return false;
         // Hints show over any window of the program while one of them is active.
         if (!settings().show || widget->toolTip().isEmpty() || !QApplication::activeWindow()) {
             QToolTip::hideText();

@@ -1,6 +1,7 @@
 #include "controls/MouseEvents.h"
 
 #include "controls/Errors.h"
+#include "controls/FittingView.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -107,10 +108,10 @@ void MouseEvents::setEntered(bool over) {
 
 void MouseEvents::leaveIfElsewhere(const QWindow *window, const QPoint *pos) {
     // A control with a button held on it keeps the pointer, as the platform's capture does.
-    QWidget *top = control->window();
+    QWidget *top = shownWindow(control);
     if (held || top->windowHandle() != window) return;
     if (pos) {
-        const QWidget *under = top->childAt(*pos);
+        const QWidget *under = controlAt(top, *pos);
         if (under && (under == control || control->isAncestorOf(under))) return;
     }
     // Through the control's own event(), so that it forgets its hover look too.

@@ -23,17 +23,32 @@ const QMargins frameAllowance(8, 32, 8, 8);
 // Steps of 1/16: 16 design pixels are whole device pixels at every step.
 const qreal scaleStep = 1.0 / 16;
 // Qt clips its widgets' painting at factors below 1 (children lose their right
-// and lower parts), so a smaller screen gets the design's own pixels, and the
-// windows are moved up into its available area.
+// and lower parts), so a smaller screen gets the design's own pixels, the
+// windows are moved up into its available area, and where a module window
+// still does not fit its own view draws its content smaller (moduleFit).
 const qreal smallestScale = 1;
+// The smallest the module windows' own view draws them, well below what the
+// smallest screens need (1024 x 600 with a panel: 0.6875).
+const qreal smallestFit = 0.5;
+qreal fitChosen = 1;
+
+// The module window's size with its frame, its content drawn at `scale`.
+QSize moduleOuter(const StartScreen &screen, qreal scale) {
+    return (QSizeF(moduleClient) * scale).toSize().grownBy(frameAllowance * screen.systemFactor);
+}
 
 bool fits(const StartScreen &screen, qreal scale) {
-    const QMargins frame = frameAllowance * screen.systemFactor;
     const int top = std::max(screen.available.top(),
                              screen.geometry.top() + int(std::lround(moduleTop * scale)));
-    const QSize outer = (QSizeF(moduleClient) * scale).toSize().grownBy(frame);
+    const QSize outer = moduleOuter(screen, scale);
     return top + outer.height() <= screen.available.bottom() + 1 &&
            outer.width() <= screen.available.width();
+}
+
+// A module window may be moved up over the main menu: it needs the area's size only.
+bool fitsArea(const StartScreen &screen, qreal scale) {
+    const QSize outer = moduleOuter(screen, scale);
+    return outer.height() <= screen.available.height() && outer.width() <= screen.available.width();
 }
 
 // A positive number from the environment, or 0.
@@ -70,10 +85,29 @@ const char *displayName(int argc, char **argv) {
 
 qreal fittingScale(const StartScreen &screen, qreal upTo) {
     if (fits(screen, upTo)) return upTo;
-    for (qreal scale = std::floor(upTo / scaleStep) * scaleStep; scale > smallestScale;
-         scale -= scaleStep)
+    for (qreal scale = fitStep(upTo); scale > smallestScale; scale -= scaleStep)
         if (fits(screen, scale)) return scale;
     return std::min(upTo, smallestScale);
+}
+
+qreal moduleFit(const StartScreen &screen, qreal scale) {
+    if (fitsArea(screen, scale)) return 1;
+    qreal fit = 1 - scaleStep;
+    while (fit > smallestFit && !fitsArea(screen, scale * fit))
+        fit -= scaleStep;
+    return fit;
+}
+
+qreal fitStep(qreal factor) {
+    return std::floor(factor / scaleStep) * scaleStep;
+}
+
+qreal windowFit() {
+    return fitChosen;
+}
+
+void setWindowFit(qreal factor) {
+    fitChosen = factor;
 }
 
 // Learning the screen costs a few requests on a connection of its own (X11)
@@ -92,6 +126,7 @@ void fitScaleToStartScreen(int argc, char **argv) {
     const qreal factor = screenFactor(*screen);
     const qreal platformScale = (user > 0 ? user : 1) * factor;
     const qreal scale = fittingScale(*screen, platformScale);
+    setWindowFit(moduleFit(*screen, scale));
     if (scale == platformScale) return;
     // Qt multiplies the screen's factor by this one; rounding it would undo the choice.
     qputenv("QT_SCALE_FACTOR", QByteArray::number(scale / factor, 'g', 10));

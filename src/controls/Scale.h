@@ -24,9 +24,21 @@ std::optional<StartScreen> probeStartScreen(const char *display);
 // fits, down to the design's own pixels.
 qreal fittingScale(const StartScreen &screen, qreal upTo);
 
+// The factor below Qt's `scale` that the module windows' content is drawn at
+// where even at that scale a module window does not fit the available area:
+// the largest step of 1/16 at which it does, anywhere in the area (over the
+// main menu if it must); 1 where it fits.
+qreal moduleFit(const StartScreen &screen, qreal scale);
+// The largest step of 1/16 at or below `factor`.
+qreal fitStep(qreal factor);
+// The module windows' factor, chosen at start-up; 1 until one is chosen.
+qreal windowFit();
+void setWindowFit(qreal factor);
+
 // Before the application object: finds the start screen and sets Qt's scale
-// (QT_SCALE_FACTOR) so that Qt draws at the fitting scale. Qt reads its scale
-// once, when the application object is made.
+// (QT_SCALE_FACTOR) so that Qt draws at the fitting scale, and the module
+// windows' factor below it. Qt reads its scale once, when the application
+// object is made.
 void fitScaleToStartScreen(int argc, char **argv);
 
 } // namespace ctl

@@ -15,9 +15,11 @@ source "$repo/scripts/services.sh"
 trap 'finish; stop_services' EXIT
 
 # Size, then the scale asked for: QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS or
-# the desktop's Xft.dpi. A 1024 x 600 screen is not among them: at scale 1, the
-# smallest Qt draws at, a module window is taller than its work area.
+# the desktop's Xft.dpi, or a task bar of so many rows along the bottom. Where a
+# module window does not fit at scale 1, its content is drawn smaller.
 rows=(
+    "1024x600 QT_SCALE_FACTOR=1"
+    "1366x768 panel=40"
     "1366x768 QT_SCALE_FACTOR=1"
     "1920x1080 QT_SCALE_FACTOR=1"
     "1920x1080 QT_SCALE_FACTOR=1.25"
@@ -96,11 +98,42 @@ changed() { [ "$(screen_area "$@")" != "$before" ]; }
 # Design pixels to screen pixels at the window's scale.
 scaled() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 
+# The scale a module window's content is drawn at, from its client size: a
+# window as large as its design at that scale, or maximised, the largest step
+# of 1/16 (at most the program's scale) at which the whole 900 x 741 panel
+# shows.
+content_scale() {
+    local which="$1" cw="$2" ch="$3"
+    if [ "$which" = info ]; then
+        awk -v w="$cw" -v h="$ch" -v s="$scale" 'BEGIN { f = w / (900 * s); g = h / (741 * s)
+            if (g < f) f = g; if (f > 1) f = 1; print int(f * 16) / 16 * s }'
+    else
+        awk -v w="$cw" 'BEGIN { print w / 900 }'
+    fi
+}
+
+# A task bar along the bottom: a window that reserves the screen's lowest rows
+# (_NET_WM_STRUT_PARTIAL), so that the window manager's work area leaves them out.
+start_panel() {
+    local width="${1%x*}" height="${1#*x}" rows="$2" panel=""
+    xmessage -geometry "${width}x$rows+0+$((height - rows))" -title zemiko-test-panel "" &
+    started_pids+=($!)
+    wait_for "the panel shown" 5 eval 'panel="$(xdotool search --name "^zemiko-test-panel$")"'
+    xprop -id "$panel" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL \
+        "0, 0, 0, $rows, 0, 0, 0, 0, 0, 0, 0, $((width - 1))"
+    wait_for "a work area without the panel" 5 eval \
+        "xprop -root _NET_WORKAREA | grep -q '= 0, 0, $width, $((height - rows)),'"
+}
+
 # Clicks each corner control of a module window and checks its answer.
 click_corners() {
     local which="$1" id="$2" ox oy cw ch dx=0 dy=0 corner
     read -r ox oy < <(client_origin "$id")
     read -r cw ch _ < <(geometry "$id")
+    local drawn
+    drawn="$(content_scale "$which" "$cw" "$ch")"
+    local scale="$drawn"
+    echo "$row: $which: content at scale $scale"
     # The info window is maximised: its main panel stands centred.
     if [ "$which" = info ]; then
         dx=$(((cw - $(scaled 900)) / 2))
@@ -138,6 +171,9 @@ for row in "${rows[@]}"; do
     if [[ "$asked" == Xft.dpi=* ]]; then
         xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	${asked#*=}
 "
+        start_program
+    elif [[ "$asked" == panel=* ]]; then
+        start_panel "$size" "${asked#*=}"
         start_program
     else
         export "${asked?}"

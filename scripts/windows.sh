@@ -33,6 +33,10 @@ esac
 "$top/scripts/setup.sh" windows
 build_qt
 build="$top/build-windows"
+# A build folder made with another Qt for Windows keeps that one's paths in its cache.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -qF "Qt6_DIR:PATH=$qt_dir/" "$build/CMakeCache.txt"; then
+    rm -rf "$build"
+fi
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Werror \
     -DCMAKE_TOOLCHAIN_FILE="$top/packaging/windows/mingw-toolchain.cmake" \
     -DCMAKE_PREFIX_PATH="$qt_dir/build" -DZEMIKO_QT_SOURCE_DIR="$qt_dir/src" -DQT_HOST_PATH=/usr \

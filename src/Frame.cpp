@@ -9,6 +9,7 @@
 
 #include <QIcon>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
@@ -56,7 +57,8 @@ QString moduleCaption(const QString &title, int spacesAfterTitle) {
 ModuleWindow::ModuleWindow(const FrameDesign &design)
     : ctl::Form(design.name, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                  Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                                 Qt::WindowCloseButtonHint) {
+                                 Qt::WindowCloseButtonHint)
+    , screenFit(ctl::windowFit()) {
     setWindowTitle(moduleCaption(design.title, design.spacesAfterTitle));
     setHideOnClose(true);
     // A window without an icon of its own shows the application's.
@@ -80,7 +82,7 @@ ModuleWindow::ModuleWindow(const FrameDesign &design)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller);
     // On a screen too small for it, the window is as much smaller as its content.
-    resize((QSizeF(clientArea) * ctl::windowFit()).toSize());
+    resize((QSizeF(clientArea) * screenFit).toSize());
     move(designedPlace);
 }
 
@@ -112,8 +114,22 @@ void ModuleWindow::FormResize() {
         placeScrolled();
 }
 
+// Fitted to its new screen as to the start screen at start-up; maximised, it
+// fits what the screen gives it.
+void ModuleWindow::FormScreenChange() {
+    screenFit = ctl::moduleFit(ctl::deviceScreen(*screen()), screen()->devicePixelRatio());
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    // Within the screen first, so that the window's middle stays on it as its size changes.
+    keepWithinAvailableArea();
+    const QSize drawn = (QSizeF(clientArea) * screenFit).toSize();
+    if (size() != drawn)
+        resize(drawn);
+    else
+        FormResize();
+}
+
 qreal ModuleWindow::fitFactor() const {
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return ctl::windowFit();
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return screenFit;
     // Maximised, the whole panel shows, as large as the window allows.
     const QSize room = clientSize();
     return std::min(1.0, ctl::fitStep(std::min(qreal(room.width()) / panel->width(),

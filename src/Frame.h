@@ -49,6 +49,7 @@ protected:
     void FormCreate() override;
     void FormKeyPress(QChar key) override;
     void FormResize() override;
+    void FormScreenChange() override;
     // The window's own surface, where the main panel does not cover it: drawn
     // over its colour on every paint, and clicked (left press and release on it).
     virtual void FormPaint(QPainter &painter) { Q_UNUSED(painter); }
@@ -61,6 +62,9 @@ private:
     void placeFitted(qreal factor);
     void placeScrolled();
 
+    // Below 1 where the window does not fit its screen: the start screen's
+    // until the window moves to another.
+    qreal screenFit;
     QScrollArea *scroller;
     ctl::FittingView *fitting = nullptr; // made the first time it is needed
     Surface *content;

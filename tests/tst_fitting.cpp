@@ -18,6 +18,7 @@
 
 #include <QCalendarWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -59,6 +60,7 @@ private slots:
     void keysOfAnOpenMenu();
     void thousandViewFillsTheWindow();
     void maximisedShowsThePanelWhole();
+    void fitsEachScreenItMovesTo();
 
 private:
     void start() {
@@ -221,6 +223,44 @@ void TestFitting::maximisedShowsThePanelWhole() {
     QTRY_VERIFY(board->findChild<QScrollArea *>()->isVisible());
     QCOMPARE(shownAt(panel, QPoint(0, 0), board), QPoint(1, 0));
     QVERIFY(!board->findChild<ctl::FittingView *>()->isVisible());
+    QVERIFY(reports.messages.isEmpty());
+}
+
+// Moved to a 1024 x 600 screen, the board fits itself there as it would at
+// start-up on it; moved back to a large screen, it is drawn at 1 again. In
+// both its letters answer the pointer where they are drawn.
+void TestFitting::fitsEachScreenItMovesTo() {
+    struct Step {
+        const char *screen;
+        qreal factor;
+        QSize client;
+    };
+    // The factor of 1024 x 600 without a panel, as at start-up there.
+    const Step steps[] = {{"large", 1, QSize(900, 741)},
+                          {"small", 0.75, QSize(675, 556)},
+                          {"large", 1, QSize(900, 741)}};
+    start();
+    ModuleWindow *board = Form_Tafel;
+    QVERIFY(QTest::qWaitForWindowExposed(board));
+    auto *f = control<ctl::Label>(board->surface(), "LabelF");
+    for (const Step &step : steps) {
+        QScreen *screen = nullptr;
+        for (QScreen *each : QGuiApplication::screens())
+            if (each->name() == QLatin1String(step.screen)) screen = each;
+        QVERIFY2(screen, "the test's screens come from tests/fixtures/screens.json");
+        // Where the window at its old size would reach past the small screen.
+        board->move(screen->geometry().topLeft() + QPoint(300, 200));
+        QTRY_COMPARE(board->screen(), screen);
+        QTRY_COMPARE(board->size(), step.client);
+        QTRY_VERIFY2(screen->availableGeometry().contains(board->frameGeometry()),
+                     qPrintable(step.screen));
+        // The middle of "F f" in the design's client area.
+        media.clear();
+        const QPoint at = drawnAt(QPoint(842, 32), step.factor);
+        QTest::mouseClick(board->windowHandle(), Qt::LeftButton, {}, at);
+        QCOMPARE(media.embedded, QList<int>{8});
+        QCOMPARE(ctl::controlAt(board, at), f);
+    }
     QVERIFY(reports.messages.isEmpty());
 }
 

@@ -100,7 +100,14 @@ void Form::showEvent(QShowEvent *event) {
     // Moved to a screen of another size or scale, the window places itself there again.
     if (windowHandle() && !screenWatched) {
         screenWatched = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, [this] { CenterHorizontally(); });
+        // Queued: a move tells of the new screen before the move itself is done.
+        connect(
+            windowHandle(), &QWindow::screenChanged, this,
+            [this] {
+                runHandler([this] { FormScreenChange(); });
+                CenterHorizontally();
+            },
+            Qt::QueuedConnection);
     }
     // A platform that moves the focus nowhere when the active window hides
     // (the offscreen one) keeps it as its focus window while hidden, and then

@@ -45,6 +45,8 @@ protected:
     virtual void FormClose() {}
     // Each time the window becomes the active window.
     virtual void FormActivate() {}
+    // The window has moved to another screen; it then places itself there.
+    virtual void FormScreenChange() {}
 
     bool event(QEvent *event) override;
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMargins>
+#include <QScreen>
 #include <QSize>
 #include <algorithm>
 #include <cmath>
@@ -96,6 +97,17 @@ qreal moduleFit(const StartScreen &screen, qreal scale) {
     while (fit > smallestFit && !fitsArea(screen, scale * fit))
         fit -= scaleStep;
     return fit;
+}
+
+StartScreen deviceScreen(const QScreen &screen) {
+    const qreal ratio = screen.devicePixelRatio();
+    const auto device = [ratio](QRect logical) {
+        return QRect((QPointF(logical.topLeft()) * ratio).toPoint(),
+                     (QSizeF(logical.size()) * ratio).toSize());
+    };
+    const qreal user = positive(qgetenv("QT_SCALE_FACTOR"));
+    return {device(screen.geometry()), device(screen.availableGeometry()),
+            ratio / (user > 0 ? user : 1)};
 }
 
 qreal fitStep(qreal factor) {

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <optional>
 
+class QScreen;
+
 namespace ctl {
 
 // The screen the program starts on, in its device pixels, as the system tells
@@ -29,6 +31,9 @@ qreal fittingScale(const StartScreen &screen, qreal upTo);
 // the largest step of 1/16 at which it does, anywhere in the area (over the
 // main menu if it must); 1 where it fits.
 qreal moduleFit(const StartScreen &screen, qreal scale);
+// A screen Qt shows on, as the choices above see one: in its device pixels,
+// its frames drawn at its own factor (its ratio without QT_SCALE_FACTOR).
+StartScreen deviceScreen(const QScreen &screen);
 // The largest step of 1/16 at or below `factor`.
 qreal fitStep(qreal factor);
 // The module windows' factor, chosen at start-up; 1 until one is chosen.

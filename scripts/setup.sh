@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build
     clang-14 clang libclang-rt-14-dev llvm
-    util-linux python3
+    util-linux procps python3
     qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libpulse-dev libfontconfig-dev pkgconf
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth x11-utils xdotool openbox imagemagick

@@ -89,9 +89,9 @@ protected:
             const auto *panel = qobject_cast<const Panel *>(control->parentWidget());
             if (!panel) continue;
             // In the control's own coordinates, scaled and moved as the widget's.
+            const QPoint offset = widget->mapTo(control, QPoint(0, 0));
             QTransform toDevice = painter.deviceTransform();
-            toDevice.translate(-widget->mapTo(control, QPoint(0, 0)).x(),
-                               -widget->mapTo(control, QPoint(0, 0)).y());
+            toDevice.translate(-offset.x(), -offset.y());
             const QRegion taken =
                 QRegion(clipped(toDevice, control->rect())) - evenPlace(*control, toDevice);
             for (const QRect &rect : taken)
